@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/DialogTemplate.h"
+#include "platform/MessageMap.h"
+#include "platform/Wnd.h"
+
+class CDataExchange;
+class QWidget;
+class DialogWidget;
+
+// A dialog made from a template: each control becomes a widget placed in dialog units of the
+// template's font, and its notifications reach OnCommand.
+class CDialog {
+public:
+    explicit CDialog(const DialogTemplate& dialogTemplate, CDialog* parent = nullptr);
+    virtual ~CDialog();
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+
+    // Creates the window, runs OnInitDialog, shows it and runs it modally until EndDialog.
+    // Returns the code given to EndDialog.
+    int DoModal();
+    // Creates the window, runs OnInitDialog and shows it, without a modal loop of its own (a
+    // test drives the window through the application's event loop).
+    void Create();
+    void EndDialog(int result);
+
+    // The control with this id, or nullptr; valid once the window exists. Buttons, check boxes
+    // and radio buttons are CButton, edits CEdit, combo boxes CComboBox, lists CListBox, the
+    // rest CStatic; GetDlgItemAs gives nullptr for another class.
+    CWnd* GetDlgItem(int id);
+    template <class Control>
+    Control* GetDlgItemAs(int id) {
+        return dynamic_cast<Control*>(GetDlgItem(id));
+    }
+    // Runs DoDataExchange; false when a value was refused.
+    bool UpdateData(bool saveAndValidate = true);
+
+    QWidget* Widget() const;
+    const DialogTemplate& Template() const { return template_; }
+
+    // Tests drive a modal dialog through this hook: it runs once the dialog is shown and its
+    // modal loop is running. Empty: no hook.
+    static void SetModalHookForTesting(std::function<void(CDialog&)> hook);
+
+    // Handlers of the window's own events; public so that the widget can reach them.
+    virtual bool OnInitDialog();            // base: UpdateData(false); returns true
+    virtual void DoDataExchange(CDataExchange* dx);
+    virtual bool OnCommand(int id, Notification code);  // base: IDOK -> OnOK, IDCANCEL -> OnCancel
+    virtual void OnOK();                    // base: UpdateData(true), then EndDialog(IDOK)
+    virtual void OnCancel();                // base: EndDialog(IDCANCEL); also the Escape key
+    virtual void OnClose();                 // the close request; base: OnCancel()
+    virtual void OnShowWindow(bool show);   // base: nothing
+    virtual bool OnPaint();                 // true when it painted; false: the default painting
+
+private:
+
+    const DialogTemplate& template_;
+    CDialog* parent_;
+    std::unique_ptr<DialogWidget> widget_;
+    std::vector<std::unique_ptr<CWnd>> controls_;  // handles for GetDlgItem, by template order
+};

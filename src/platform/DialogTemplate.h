@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A dialog described as data, as a resource editor would store it. Positions and sizes are in
+// dialog units, which follow the dialog font (see DialogUnits.h).
+enum class ControlKind {
+    PushButton,
+    DefaultPushButton,
+    FlatPushButton,  // no frame, transparent background (the stores)
+    CheckBox,        // automatic check box
+    RadioButton,     // automatic radio button; see kGroup
+    Edit,
+    ComboBox,  // drop-down list with an edit field
+    ListBox,
+    Label,          // left-aligned static text
+    CenteredLabel,  // centred static text
+    GroupBox,
+};
+
+// Style bits of a control; they combine with |.
+enum ControlStyle : unsigned {
+    kNoStyle = 0,
+    kHidden = 1u << 0,            // not visible when the dialog is created
+    kTabStop = 1u << 1,           // reachable with the Tab key
+    kGroup = 1u << 2,             // starts a group: a radio button does not clear the others
+    kDigitsOnly = 1u << 3,        // an edit that accepts digits only
+    kAutoHScroll = 1u << 4,       // an edit that scrolls sideways; without it, text stops at the width
+    kSorted = 1u << 5,            // combo or list keeps its items sorted
+    kVScroll = 1u << 6,           // vertical scroll bar
+    kHScroll = 1u << 7,           // horizontal scroll bar
+    kDisableNoScroll = 1u << 8,   // the vertical scroll bar stays visible when not needed
+    kExtendedSelection = 1u << 9, // a list that selects several lines
+    kNoBorder = 1u << 10,
+};
+
+struct ControlTemplate {
+    int id;  // -1 for controls without an id
+    ControlKind kind;
+    std::string text;
+    int x, y, width, height;
+    unsigned style = kNoStyle;
+    std::vector<std::string> items = {};  // initial items of a combo box
+};
+
+struct DialogTemplate {
+    int id;
+    std::string caption;
+    std::string fontName;
+    int fontPointSize;
+    int width, height;
+    bool minimizeBox;
+    std::vector<ControlTemplate> controls;  // in tab order
+};
