@@ -1,0 +1,31 @@
+#include "resources/AboutDialogTemplate.h"
+
+#include "platform/WindowsConstants.h"
+
+namespace {
+
+DialogTemplate MakeAboutDialogTemplate() {
+    using K = ControlKind;
+    constexpr unsigned kListStyle =
+        kTabStop | kVScroll | kHScroll | kDisableNoScroll | kExtendedSelection | kNoBorder;
+    return DialogTemplate{
+        147,
+        "Tessary - About",
+        "Comic Sans MS",
+        8,
+        219,
+        217,
+        false,
+        {
+            {IDOK, K::DefaultPushButton, "Close", 81, 201, 50, 14, kTabStop},
+            {kIdcHelpList, K::ListBox, "", 2, 6, 216, 198, kListStyle},
+        },
+    };
+}
+
+}  // namespace
+
+const DialogTemplate& AboutDialogTemplate() {
+    static const DialogTemplate dialogTemplate = MakeAboutDialogTemplate();
+    return dialogTemplate;
+}

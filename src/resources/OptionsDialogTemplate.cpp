@@ -1,0 +1,68 @@
+#include "resources/OptionsDialogTemplate.h"
+
+#include "platform/WindowsConstants.h"
+
+namespace {
+
+constexpr unsigned kCheck = kTabStop;
+constexpr unsigned kRadio = kGroup;  // each radio is its own group and no tab stop
+constexpr unsigned kNumberEdit = kTabStop | kDigitsOnly;
+
+DialogTemplate MakeOptionsDialogTemplate() {
+    using K = ControlKind;
+    return DialogTemplate{
+        136,
+        "Tessary - Options",
+        "Comic Sans MS",
+        8,
+        226,
+        175,
+        false,
+        {
+            {kIdcTakeStealer, K::CheckBox, "Thief takes the \"stealer\" piece.", 19, 14, 107, 10,
+             kCheck},
+            {kIdcSkipOpponent, K::CheckBox, "Skip opponent's storage when cycling over.", 19, 25,
+             142, 10, kCheck},
+            {kIdcSwitchFirst, K::CheckBox, "Switch whoGoesFirst with NewGame.", 19, 36, 125, 10,
+             kCheck},
+            {kIdcAnimate, K::CheckBox, "Show move animation  -- delay:", 19, 47, 102, 10, kCheck},
+            {kIdcDelayEdit, K::Edit, "", 123, 46, 20, 12, kNumberEdit | kAutoHScroll},
+            {kIdcTopHuman, K::RadioButton, "Human", 17, 76, 35, 10, kRadio},
+            {kIdcTopComputer, K::RadioButton, "Computer", 17, 87, 43, 10, kRadio},
+            {kIdcBottomHuman, K::RadioButton, "Human", 20, 119, 35, 10, kRadio},
+            {kIdcBottomComputer, K::RadioButton, "Computer", 20, 129, 43, 10, kRadio},
+            {kIdcAutoAdjust, K::CheckBox, "Auto Adjust", 100, 78, 50, 10, kCheck},
+            {kIdcLevelPresets,
+             K::ComboBox,
+             "",
+             148,
+             92,
+             61,
+             39,
+             kTabStop | kSorted | kVScroll,
+             {"1. Beginner", "2. Intermediate", "3. Expert"}},
+            {kIdcTimeEdit, K::Edit, "", 148, 109, 32, 12, kNumberEdit | kAutoHScroll},
+            {kIdcRandomnessEdit, K::Edit, "", 148, 126, 22, 12, kNumberEdit},
+            {kIdcLoadDefaults, K::PushButton, "Load Defaults", 14, 155, 50, 14, kTabStop},
+            {IDCANCEL, K::PushButton, "Cancel", 88, 155, 50, 14, kTabStop},
+            {IDOK, K::DefaultPushButton, "OK", 162, 155, 50, 14, kTabStop},
+            {-1, K::GroupBox, "Top Player", 11, 67, 66, 34},
+            {-1, K::GroupBox, "Bottom Player", 11, 110, 66, 34},
+            {-1, K::GroupBox, "Computer Strength", 92, 67, 122, 77},
+            {-1, K::Label, "Time Per Move:", 98, 113, 46, 8},
+            {-1, K::Label, "millisecs", 182, 113, 26, 8},
+            {-1, K::Label, "Randomness:", 98, 130, 38, 8},
+            {-1, K::Label, "% ", 175, 129, 8, 8},
+            {-1, K::Label, "Level Presets:", 98, 95, 41, 8},
+            {-1, K::GroupBox, "", 11, 5, 203, 57},
+            {-1, K::Label, "millisecs", 145, 48, 26, 8},
+        },
+    };
+}
+
+}  // namespace
+
+const DialogTemplate& OptionsDialogTemplate() {
+    static const DialogTemplate dialogTemplate = MakeOptionsDialogTemplate();
+    return dialogTemplate;
+}
