@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Validates the menu entry and the AppStream data, both as written in packaging/ and as
+# `cmake --install` lays them out from a build folder (default build/release), and checks that the
+# installed tree holds the program and every icon the entry names.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+app_id=io.github.tessary.Tessary
+build_dir=${1:-build/release}
+
+fail() {
+    echo "validate-desktop: $*" >&2
+    exit 1
+}
+
+validate() {
+    desktop-file-validate "$1/$app_id.desktop"
+    appstreamcli validate --no-net --explain "$2/$app_id.metainfo.xml"
+}
+
+check_icon() {
+    local png=$1 size=$2
+    [ -f "$png" ] || fail "missing icon $png"
+    file --brief "$png" | grep -q "^PNG image data, $size x $size," ||
+        fail "$png is not a $size x $size PNG: $(file --brief "$png")"
+}
+
+validate packaging packaging
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build_dir" --prefix "$root/usr" >/dev/null
+share=$root/usr/share
+
+validate "$share/applications" "$share/metainfo"
+appstreamcli validate-tree --no-net "$root"
+
+[ -x "$root/usr/bin/tessary" ] || fail "the program is not installed as bin/tessary"
+grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop" ||
+    fail "the menu entry does not name the icon $app_id"
+[ -s "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "missing the scalable icon"
+for size in 16 32 48 64 128 256; do
+    check_icon "$share/icons/hicolor/${size}x${size}/apps/$app_id.png" "$size"
+done
+echo "validate-desktop: menu entry, AppStream data and installed tree are valid"
