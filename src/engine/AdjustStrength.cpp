@@ -8,8 +8,10 @@ namespace {
 constexpr int32_t kMinimumTime = 100;
 
 int PersonsLead(const Board& board, int bottomPlayer, int topPlayer) {
-    if (bottomPlayer == 0 && topPlayer == 1) return board.pits[kBottomStore] - board.pits[kTopStore];
-    if (bottomPlayer == 1 && topPlayer == 0) return board.pits[kTopStore] - board.pits[kBottomStore];
+    if (bottomPlayer == 0 && topPlayer == 1)
+        return board.pits[kBottomStore] - board.pits[kTopStore];
+    if (bottomPlayer == 1 && topPlayer == 0)
+        return board.pits[kTopStore] - board.pits[kBottomStore];
     return 0;
 }
 

@@ -20,4 +20,6 @@ uint32_t ClockSeconds() {
     return static_cast<uint32_t>(std::time(nullptr));
 }
 
-void SetSecondsSourceForTesting(uint32_t (*source)()) { secondsSource = source; }
+void SetSecondsSourceForTesting(uint32_t (*source)()) {
+    secondsSource = source;
+}

@@ -6,7 +6,9 @@ uint32_t state = 1;
 
 }  // namespace
 
-void SeedRandom(uint32_t seed) { state = seed; }
+void SeedRandom(uint32_t seed) {
+    state = seed;
+}
 
 int DrawRandom() {
     state = state * 214013u + 2531011u;

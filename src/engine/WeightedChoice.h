@@ -5,7 +5,7 @@
 
 // Draws an index with probability proportional to its integer weight.
 class WeightedChoice {
-public:
+  public:
     // Drops the current weights; n > 0 gives n weights of 1.
     void Resize(int n);
     // Negative weights count as 0; an index outside the table changes nothing.
