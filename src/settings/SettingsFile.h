@@ -20,12 +20,15 @@ struct Settings {
     int32_t switchFirstOnNew = 1;
     bool takeStealer = false;
     bool skipOpponent = true;
+
+    bool operator==(const Settings&) const = default;
 };
 
 inline constexpr const char* kSettingsFileName = "tessary.ini";
 
 // Reads the settings file over `settings`: a key the file does not set keeps its value.
-// A file that cannot be opened or read changes nothing; returns whether it was read.
+// Returns false when the file cannot be opened or a read fails; a file that cannot be opened
+// changes nothing, and lines read before a failed read still count.
 bool ReadSettingsFile(const std::string& path, Settings& settings);
 
 // The same for the text of a file already in memory.

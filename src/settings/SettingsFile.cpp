@@ -1,0 +1,245 @@
+#include "settings/SettingsFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+// One key of the file. Exactly one of `number` and `flag` is set. `writtenAsFlag` marks an
+// integer that is kept as read but written as 0 or 1.
+struct SettingKey {
+    const char* key;
+    int32_t Settings::*number;
+    bool Settings::*flag;
+    bool writtenAsFlag;
+};
+
+// In the order the file is written.
+constexpr SettingKey kKeys[] = {
+    {"topPlayer", &Settings::topPlayer, nullptr, false},
+    {"bottomPlayer", &Settings::bottomPlayer, nullptr, false},
+    {"leftWins", &Settings::leftWins, nullptr, false},
+    {"rightWins", &Settings::rightWins, nullptr, false},
+    {"leftScore", &Settings::leftScore, nullptr, false},
+    {"rightScore", &Settings::rightScore, nullptr, false},
+    {"autoAdjust", nullptr, &Settings::autoAdjust, false},
+    {"maxSearchTime", &Settings::maxSearchTime, nullptr, false},
+    {"randomness", &Settings::randomness, nullptr, false},
+    {"animate?", &Settings::animate, nullptr, true},
+    {"animationDelay", &Settings::animationDelay, nullptr, false},
+    {"switchFirstOnNew", &Settings::switchFirstOnNew, nullptr, false},
+    {"takeStealer", nullptr, &Settings::takeStealer, false},
+    {"skipOpponent", nullptr, &Settings::skipOpponent, false},
+};
+
+constexpr const char* kHeader =
+    "Tessary v1.2 - a Kalah game\n"
+    "-----------------------\n"
+    "Options & Scores:\n";
+
+// A line is read in pieces of at most this many bytes, as fgets with a 256-byte buffer does.
+constexpr size_t kPieceLength = 255;
+constexpr size_t kReadBufferSize = 64 * 1024;
+
+// White space as the C library's "C" locale has it, whatever locale the program runs in.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The integer at the start of `text` as scanf's "%d" takes it: blanks, an optional sign, at
+// least one digit, up to the first non-digit. A value outside 32 bits gives nothing, like a
+// missing one, instead of scanf's undefined result.
+std::optional<int32_t> ParseInteger(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i == text.size() || !IsDigit(text[i])) return std::nullopt;
+
+    const int64_t limit = negative ? -int64_t{INT32_MIN} : int64_t{INT32_MAX};
+    int64_t magnitude = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > limit) return std::nullopt;
+    }
+    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+const SettingKey* FindKey(std::string_view word) {
+    for (const SettingKey& key : kKeys) {
+        if (word == key.key) return &key;
+    }
+    return nullptr;
+}
+
+// Applies one piece of a line. The value counts only when the line starts with the key itself,
+// followed by white space. The C functions see a piece only up to its first NUL byte; a NUL is
+// neither white space nor a digit nor part of a key, so every scan here stops at it just the same.
+void ApplyLine(std::string_view line, Settings& settings) {
+    size_t wordEnd = 0;
+    while (wordEnd < line.size() && !IsBlank(line[wordEnd])) ++wordEnd;
+    const SettingKey* key = FindKey(line.substr(0, wordEnd));
+    if (key == nullptr) return;
+
+    const std::optional<int32_t> value = ParseInteger(line.substr(wordEnd));
+    if (!value) return;
+    if (key->number != nullptr) {
+        settings.*key->number = *value;
+    } else {
+        settings.*key->flag = *value != 0;
+    }
+}
+
+// Cuts a stream of bytes into the pieces that fgets would return: a piece ends after a line
+// feed or after kPieceLength bytes, whichever comes first. A carriage return before a line feed
+// needs no care of its own: it is white space and never pushes a key out of its place.
+class LineReader {
+  public:
+    explicit LineReader(Settings& settings) : settings_(settings) {}
+
+    void Feed(std::string_view bytes) {
+        for (const char c : bytes) {
+            piece_[length_++] = c;
+            if (c == '\n' || length_ == kPieceLength) EndPiece();
+        }
+    }
+
+    // Hands over the last line when the stream ends without a line feed.
+    void Finish() {
+        if (length_ > 0) EndPiece();
+    }
+
+  private:
+    void EndPiece() {
+        ApplyLine(std::string_view(piece_, length_), settings_);
+        length_ = 0;
+    }
+
+    Settings& settings_;
+    char piece_[kPieceLength];
+    size_t length_ = 0;
+};
+
+// Non-blocking, so that a FIFO without a writer cannot hang the caller.
+int OpenForReading(const std::string& path) {
+    return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+std::string Reason(const std::string& path, int error) {
+    return "Cannot save the settings to \"" + path +
+           "\": " + std::generic_category().message(error);
+}
+
+// The file a write goes to: the target of a symbolic link, so that the link survives.
+std::string WriteTarget(const std::string& path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+// The new file keeps the permissions of the old one; a new one gets those of a created file.
+mode_t NewFileMode(const std::string& target) {
+    struct stat status;
+    if (stat(target.c_str(), &status) == 0) return status.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// Returns 0 or the errno of the first step that failed.
+int WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    return 0;
+}
+
+// Writes, sets the mode, and forces the data to disk before the rename makes it the file.
+int FillTemporary(int fd, std::string_view text, mode_t mode) {
+    if (const int error = WriteAll(fd, text)) return error;
+    if (fchmod(fd, mode) != 0) return errno;
+    if (fsync(fd) != 0) return errno;
+    return 0;
+}
+
+}  // namespace
+
+bool ReadSettingsFile(const std::string& path, Settings& settings) {
+    const int fd = OpenForReading(path);
+    if (fd < 0) return false;
+
+    LineReader reader(settings);
+    char buffer[kReadBufferSize];
+    bool complete = true;
+    for (;;) {
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) complete = false;
+        if (count <= 0) break;
+        reader.Feed(std::string_view(buffer, static_cast<size_t>(count)));
+    }
+    // After a read error the unfinished piece is dropped, as fgets gives nothing then.
+    if (complete) reader.Finish();
+    close(fd);
+    return complete;
+}
+
+void ReadSettingsText(std::string_view text, Settings& settings) {
+    LineReader reader(settings);
+    reader.Feed(text);
+    reader.Finish();
+}
+
+bool SettingsFileExists(const std::string& path) {
+    const int fd = OpenForReading(path);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+std::string WriteSettingsFile(const std::string& path, const Settings& settings) {
+    const std::string target = WriteTarget(path);
+    if (access(target.c_str(), W_OK) != 0 && errno != ENOENT) return Reason(path, errno);
+
+    std::string temporary = target + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return Reason(path, errno);
+
+    int error = FillTemporary(fd, FormatSettings(settings), NewFileMode(target));
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0) return {};
+    unlink(temporary.c_str());
+    return Reason(path, error);
+}
+
+std::string FormatSettings(const Settings& settings) {
+    std::string text = kHeader;
+    for (const SettingKey& key : kKeys) {
+        int32_t value = key.number != nullptr ? settings.*key.number : settings.*key.flag;
+        if (key.writtenAsFlag) value = value != 0;
+        text += key.key;
+        text += ' ';
+        text += std::to_string(value);
+        text += '\n';
+    }
+    return text;
+}

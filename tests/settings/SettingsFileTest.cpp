@@ -1,0 +1,378 @@
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+void PrintTo(const Settings& s, std::ostream* os) {
+    *os << "{top " << s.topPlayer << ", bottom " << s.bottomPlayer << ", wins " << s.leftWins << "/"
+        << s.rightWins << ", score " << s.leftScore << "/" << s.rightScore << ", autoAdjust "
+        << s.autoAdjust << ", time " << s.maxSearchTime << ", randomness " << s.randomness
+        << ", animate " << s.animate << ", delay " << s.animationDelay << ", switchFirst "
+        << s.switchFirstOnNew << ", takeStealer " << s.takeStealer << ", skipOpponent "
+        << s.skipOpponent << "}";
+}
+
+namespace {
+
+Settings Changed(const std::function<void(Settings&)>& change) {
+    Settings settings;
+    change(settings);
+    return settings;
+}
+
+Settings FromText(const std::string& text) {
+    Settings settings;
+    ReadSettingsText(text, settings);
+    return settings;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Every field away from its default, with the values a 32-bit field can just hold.
+Settings Unusual() {
+    Settings s;
+    s.topPlayer = 0;
+    s.bottomPlayer = 2;
+    s.leftWins = 17;
+    s.rightWins = 2147483647;
+    s.leftScore = -2147483647 - 1;
+    s.rightScore = 905;
+    s.autoAdjust = true;
+    s.maxSearchTime = -250;
+    s.randomness = 35;
+    s.animate = 7;
+    s.animationDelay = 0;
+    s.switchFirstOnNew = -7;
+    s.takeStealer = true;
+    s.skipOpponent = false;
+    return s;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(SettingsFileTest, DefaultsAreTheConstructedValues) {
+    const Settings s;
+    EXPECT_EQ(s.topPlayer, 1);
+    EXPECT_EQ(s.bottomPlayer, 0);
+    EXPECT_EQ(s.leftWins + s.rightWins + s.leftScore + s.rightScore, 0);
+    EXPECT_FALSE(s.autoAdjust);
+    EXPECT_EQ(s.maxSearchTime, 4000);
+    EXPECT_EQ(s.randomness, 0);
+    EXPECT_EQ(s.animate, 1);
+    EXPECT_EQ(s.animationDelay, 300);
+    EXPECT_EQ(s.switchFirstOnNew, 1);
+    EXPECT_FALSE(s.takeStealer);
+    EXPECT_TRUE(s.skipOpponent);
+}
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    Settings expected;
+};
+
+const std::string kLong(255, 'x');
+
+// Lines read over the defaults. A blank in these texts is a single blank unless shown.
+const ReadCase kReadCases[] = {
+    {"NothingToRead", "", Settings{}},
+    {"BlanksOnly", "   \t\n\n", Settings{}},
+    {"OneKeyChangesOnlyItsField", "randomness 35\n",
+     Changed([](Settings& s) { s.randomness = 35; })},
+    {"LastLineWithoutLineFeed", "leftScore 12", Changed([](Settings& s) { s.leftScore = 12; })},
+    {"BooleansAreReducedToOne", "autoAdjust 7\ntakeStealer -3\nskipOpponent 0\n",
+     Changed([](Settings& s) {
+         s.autoAdjust = true;
+         s.takeStealer = true;
+         s.skipOpponent = false;
+     })},
+    {"AnimateKeepsItsValue", "animate? 7\n", Changed([](Settings& s) { s.animate = 7; })},
+    {"AnimateNeedsItsQuestionMark", "animate 0\n", Settings{}},
+    {"SwitchFirstKeepsItsValue", "switchFirstOnNew 7\n",
+     Changed([](Settings& s) { s.switchFirstOnNew = 7; })},
+    {"BlankBeforeKey", " topPlayer 5\n", Settings{}},
+    {"KeyInOtherCase", "TopPlayer 5\ntopplayer 5\n", Settings{}},
+    {"KeyJoinedToValue", "topPlayer5\ntopPlayer=5\n", Settings{}},
+    {"KeyWithoutValue", "topPlayer\ntopPlayer \n", Settings{}},
+    {"KeyFollowedByWord", "topPlayer human\n", Settings{}},
+    {"SignWithoutDigits", "topPlayer -\ntopPlayer - 5\n", Settings{}},
+    {"TabBetweenKeyAndValue", "topPlayer\t5\n", Changed([](Settings& s) { s.topPlayer = 5; })},
+    {"BlankRunBeforeValue", "topPlayer \t  -12\n", Changed([](Settings& s) { s.topPlayer = -12; })},
+    {"WordsAfterValue", "topPlayer 5 is the computer\n",
+     Changed([](Settings& s) { s.topPlayer = 5; })},
+    {"NumberEndsAtFirstNonDigit", "topPlayer +12abc\nbottomPlayer 0x1F\n",
+     Changed([](Settings& s) { s.topPlayer = 12; })},
+    {"LastReadableLineWins", "leftWins 3\nleftWins 5\nleftWins many\n",
+     Changed([](Settings& s) { s.leftWins = 5; })},
+    {"HeaderLinesAreIgnored", "Tessary v1.2\n-----------------------\nOptions & Scores:\n",
+     Settings{}},
+    {"LargestValues", "maxSearchTime 2147483647\nrandomness -2147483648\n",
+     Changed([](Settings& s) {
+         s.maxSearchTime = INT32_MAX;
+         s.randomness = INT32_MIN;
+     })},
+    {"ValuesBeyond32BitsChangeNothing",
+     "maxSearchTime 2147483648\nrandomness -2147483649\nleftWins 99999999999999999999\n",
+     Settings{}},
+    {"LeadingZerosDoNotOverflow", "leftWins 000000000000000000042\n",
+     Changed([](Settings& s) { s.leftWins = 42; })},
+    {"KeyAtCharacter256OfALongLine", kLong + "topPlayer 0\n",
+     Changed([](Settings& s) { s.topPlayer = 0; })},
+    {"ValueCutAtThePieceEnd", kLong + "topPlayer " + std::string(244, ' ') + "12\n",
+     Changed([](Settings& s) { s.topPlayer = 1; })},
+    {"LoneCarriageReturnDoesNotEndALine", "leftWins 4\rrightWins 6\n",
+     Changed([](Settings& s) { s.leftWins = 4; })},
+    {"TextAfterNulIsNotSeen", "leftWins 4\0 junk\nrightWins 6\n"s, Changed([](Settings& s) {
+         s.leftWins = 4;
+         s.rightWins = 6;
+     })},
+    {"NulBeforeKey", "\0topPlayer 5\n"s, Settings{}},
+    {"NulInsideKeyOrBeforeValue", "top\0Player 5\ntopPlayer\0 5\n"s, Settings{}},
+    {"NulCountsTowardsThePieceLength", "xxxxxxxxxx\0"s + std::string(244, 'x') + "topPlayer 0\n",
+     Changed([](Settings& s) { s.topPlayer = 0; })},
+};
+
+class SettingsReadTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(SettingsReadTest, ReadsAsTheCFunctionsWould) {
+    EXPECT_EQ(FromText(GetParam().text), GetParam().expected);
+}
+
+TEST_P(SettingsReadTest, CarriageReturnsBeforeLineFeedsReadTheSame) {
+    EXPECT_EQ(FromText(Replaced(GetParam().text, "\n", "\r\n")), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsReadTest, testing::ValuesIn(kReadCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(SettingsFileTest, WritesTheSeventeenLines) {
+    EXPECT_EQ(FormatSettings(Unusual()),
+              "Tessary v1.2 - a Kalah game\n"
+              "-----------------------\n"
+              "Options & Scores:\n"
+              "topPlayer 0\n"
+              "bottomPlayer 2\n"
+              "leftWins 17\n"
+              "rightWins 2147483647\n"
+              "leftScore -2147483648\n"
+              "rightScore 905\n"
+              "autoAdjust 1\n"
+              "maxSearchTime -250\n"
+              "randomness 35\n"
+              "animate? 1\n"
+              "animationDelay 0\n"
+              "switchFirstOnNew -7\n"
+              "takeStealer 1\n"
+              "skipOpponent 0\n");
+}
+
+class SettingsDiskTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "tessary-settings-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = dir / kSettingsFileName;
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+
+    std::vector<std::string> Entries(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        return names;
+    }
+
+    fs::path dir;
+    fs::path file;
+};
+
+TEST_F(SettingsDiskTest, WrittenFileReadsBackWithFlagsAsZeroOrOne) {
+    WriteAll(file, "randomness 90\nleftWins 3\na line added by hand\n");
+    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+
+    EXPECT_EQ(ReadAll(file), FormatSettings(Unusual()));
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
+    Settings read;
+    EXPECT_TRUE(ReadSettingsFile(file, read));
+    Settings expected = Unusual();
+    expected.animate = 1;
+    EXPECT_EQ(read, expected);
+}
+
+TEST_F(SettingsDiskTest, NewFileGetsTheUsualModeAndAnOldFileKeepsItsOwn) {
+    const mode_t mask = umask(022);
+    ASSERT_EQ(WriteSettingsFile(file, Settings{}), "");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+
+    fs::permissions(file, fs::perms(0600));
+    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    umask(mask);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+}
+
+TEST_F(SettingsDiskTest, WritingThroughASymbolicLinkKeepsTheLink) {
+    fs::create_directory(dir / "real");
+    fs::create_symlink(dir / "real" / "kept.ini", file);
+    WriteAll(dir / "real" / "kept.ini", "old\n");
+
+    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(ReadAll(dir / "real" / "kept.ini"), FormatSettings(Unusual()));
+    EXPECT_EQ(Entries(dir / "real"), std::vector<std::string>{"kept.ini"});
+}
+
+TEST_F(SettingsDiskTest, FailedWriteGivesAReasonAndLeavesNoTrace) {
+    fs::create_directory(file);
+    WriteAll(file / "inside", "kept");
+
+    const std::string reason = WriteSettingsFile(file, Settings{});
+    EXPECT_NE(reason.find("tessary.ini"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("Is a directory"), std::string::npos) << reason;
+    EXPECT_EQ(ReadAll(file / "inside"), "kept");
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
+
+    EXPECT_NE(WriteSettingsFile(dir / "missing" / kSettingsFileName, Settings{}), "");
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+// A file size limit stands in for a full disk: the write stops half way, as it would there.
+TEST_F(SettingsDiskTest, WriteThatStopsHalfWayLeavesTheOldFile) {
+    WriteAll(file, "leftWins 3\n");
+    rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string reason = WriteSettingsFile(file, Unusual());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_NE(reason.find("File too large"), std::string::npos) << reason;
+    EXPECT_EQ(ReadAll(file), "leftWins 3\n");
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
+}
+
+// Root reads and writes wherever it likes, so this runs only for an ordinary user.
+TEST_F(SettingsDiskTest, PermissionsAreHonoured) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    WriteAll(file, "leftWins 3\n");
+
+    fs::permissions(file, fs::perms::none);
+    Settings read;
+    EXPECT_FALSE(ReadSettingsFile(file, read));
+    EXPECT_EQ(read, Settings{});
+
+    fs::permissions(file, fs::perms(0444));
+    EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Permission denied"), std::string::npos);
+    EXPECT_EQ(ReadAll(file), "leftWins 3\n");
+
+    fs::permissions(file, fs::perms(0644));
+    fs::permissions(dir, fs::perms(0555));
+    EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Permission denied"), std::string::npos);
+    EXPECT_EQ(ReadAll(file), "leftWins 3\n");
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
+}
+
+TEST_F(SettingsDiskTest, ExistsOnlyWhenItCanBeOpened) {
+    EXPECT_FALSE(SettingsFileExists(file));
+    WriteAll(file, "");
+    EXPECT_TRUE(SettingsFileExists(file));
+}
+
+std::string Junk(size_t size, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(generator());
+    return bytes;
+}
+
+struct BadFileCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    bool readable;
+    Settings expected;
+};
+
+constexpr size_t kReadBuffer = 64 * 1024;
+constexpr size_t kHundredMegabytes = 100 * 1024 * 1024;
+
+const BadFileCase kBadFiles[] = {
+    {"Missing", [](const fs::path&) {}, false, Settings{}},
+    {"Directory", [](const fs::path& p) { fs::create_directory(p); }, false, Settings{}},
+    {"FifoWithoutWriter", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, true,
+     Settings{}},
+    {"Empty", [](const fs::path& p) { WriteAll(p, ""); }, true, Settings{}},
+    {"Binary", [](const fs::path& p) { WriteAll(p, Junk(100000, 1)); }, true, Settings{}},
+    {"KeyAcrossTheReadBufferEdge",
+     [](const fs::path& p) { WriteAll(p, std::string(kReadBuffer - 5, 'x') + "\nleftWins 8\n"); },
+     true, Changed([](Settings& s) { s.leftWins = 8; })},
+    {"HundredMegabytesOfJunkAroundTwoLines",
+     [](const fs::path& p) {
+         std::ofstream out(p, std::ios::binary);
+         out << "leftWins 11\n";
+         const std::string block = Junk(kReadBuffer, 2);
+         for (size_t size = 0; size < kHundredMegabytes; size += block.size()) out << block;
+         out << "\nrightWins 12\n";
+     },
+     true, Changed([](Settings& s) {
+         s.leftWins = 11;
+         s.rightWins = 12;
+     })},
+};
+
+class SettingsBadFileTest : public SettingsDiskTest,
+                            public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(SettingsBadFileTest, ReadsWhatItCanAndSaysNothing) {
+    GetParam().make(file);
+    Settings read;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const bool readable = ReadSettingsFile(file, read);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    EXPECT_EQ(readable, GetParam().readable);
+    EXPECT_EQ(read, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsBadFileTest, testing::ValuesIn(kBadFiles),
+                         [](const testing::TestParamInfo<BadFileCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
