@@ -8,7 +8,7 @@ class CWnd;
 // One exchange between a dialog's members and its controls, in either direction. A refused
 // value stops the exchange: every later DDX_ call of the same exchange does nothing.
 class CDataExchange {
-public:
+  public:
     CDataExchange(CDialog* dialog, bool saveAndValidate)
         : dialog(dialog), saveAndValidate(saveAndValidate) {}
 
@@ -18,7 +18,7 @@ public:
     CDialog* const dialog;
     const bool saveAndValidate;  // true: controls to members; false: members to controls
 
-private:
+  private:
     bool failed = false;
 };
 

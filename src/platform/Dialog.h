@@ -5,24 +5,27 @@
 #include <vector>
 
 #include "platform/DialogTemplate.h"
+#include "platform/Icon.h"
 #include "platform/MessageMap.h"
+#include "platform/Rect.h"
 #include "platform/Wnd.h"
 
 class CDataExchange;
+class QEventLoop;
 class QWidget;
 class DialogWidget;
 
 // A dialog made from a template: each control becomes a widget placed in dialog units of the
 // template's font, and its notifications reach OnCommand.
 class CDialog {
-public:
+  public:
     explicit CDialog(const DialogTemplate& dialogTemplate, CDialog* parent = nullptr);
     virtual ~CDialog();
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
 
     // Creates the window, runs OnInitDialog, shows it and runs it modally until EndDialog.
-    // Returns the code given to EndDialog.
+    // Returns the code given to EndDialog. A dialog object runs at most once.
     int DoModal();
     // Creates the window, runs OnInitDialog and shows it, without a modal loop of its own (a
     // test drives the window through the application's event loop).
@@ -37,30 +40,42 @@ public:
     Control* GetDlgItemAs(int id) {
         return dynamic_cast<Control*>(GetDlgItem(id));
     }
-    // Runs DoDataExchange; false when a value was refused.
+    const CWnd* GetDlgItem(int id) const;
+    // Runs DoDataExchange; false when a value was refused. Control notifications caused by the
+    // exchange itself are not sent.
     bool UpdateData(bool saveAndValidate = true);
 
     QWidget* Widget() const;
     const DialogTemplate& Template() const { return template_; }
 
-    // Tests drive a modal dialog through this hook: it runs once the dialog is shown and its
-    // modal loop is running. Empty: no hook.
+    bool IsIconic() const;  // the window is minimised
+    CRect GetClientRect() const;
+    void SetIcon(HICON icon, bool bigIcon);  // the window has one icon for both sizes
+
+    // Tests drive a modal dialog through this hook: it runs for every modal dialog once the
+    // dialog is shown and its modal loop is running. Empty: no hook.
     static void SetModalHookForTesting(std::function<void(CDialog&)> hook);
 
     // Handlers of the window's own events; public so that the widget can reach them.
-    virtual bool OnInitDialog();            // base: UpdateData(false); returns true
+    virtual bool OnInitDialog();  // base: UpdateData(false); returns true
     virtual void DoDataExchange(CDataExchange* dx);
     virtual bool OnCommand(int id, Notification code);  // base: IDOK -> OnOK, IDCANCEL -> OnCancel
-    virtual void OnOK();                    // base: UpdateData(true), then EndDialog(IDOK)
-    virtual void OnCancel();                // base: EndDialog(IDCANCEL); also the Escape key
-    virtual void OnClose();                 // the close request; base: OnCancel()
-    virtual void OnShowWindow(bool show);   // base: nothing
-    virtual bool OnPaint();                 // true when it painted; false: the default painting
+    virtual void OnOK();                   // base: UpdateData(true), then EndDialog(IDOK)
+    virtual void OnCancel();               // base: EndDialog(IDCANCEL); also the Escape key
+    virtual void OnClose();                // the close request; base: OnCancel() (see .cpp)
+    virtual void OnShowWindow(bool show);  // base: nothing
+    virtual bool OnPaint();                // true when it painted; false: the default painting
 
-private:
+  private:
+    void MakeWindow();
+    void Initialise();
+    void FocusFirstTabStop();
 
     const DialogTemplate& template_;
     CDialog* parent_;
     std::unique_ptr<DialogWidget> widget_;
     std::vector<std::unique_ptr<CWnd>> controls_;  // handles for GetDlgItem, by template order
+    QEventLoop* modalLoop_ = nullptr;
+    bool ended_ = false;
+    int result_ = 0;
 };

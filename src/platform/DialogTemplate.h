@@ -22,16 +22,16 @@ enum class ControlKind {
 // Style bits of a control; they combine with |.
 enum ControlStyle : unsigned {
     kNoStyle = 0,
-    kHidden = 1u << 0,            // not visible when the dialog is created
-    kTabStop = 1u << 1,           // reachable with the Tab key
-    kGroup = 1u << 2,             // starts a group: a radio button does not clear the others
-    kDigitsOnly = 1u << 3,        // an edit that accepts digits only
-    kAutoHScroll = 1u << 4,       // an edit that scrolls sideways; without it, text stops at the width
-    kSorted = 1u << 5,            // combo or list keeps its items sorted
-    kVScroll = 1u << 6,           // vertical scroll bar
-    kHScroll = 1u << 7,           // horizontal scroll bar
-    kDisableNoScroll = 1u << 8,   // the vertical scroll bar stays visible when not needed
-    kExtendedSelection = 1u << 9, // a list that selects several lines
+    kHidden = 1u << 0,       // not visible when the dialog is created
+    kTabStop = 1u << 1,      // reachable with the Tab key
+    kGroup = 1u << 2,        // starts a group: a radio button does not clear the others
+    kDigitsOnly = 1u << 3,   // an edit that accepts digits only
+    kAutoHScroll = 1u << 4,  // an edit that scrolls sideways; without it, text stops at the width
+    kSorted = 1u << 5,       // combo or list keeps its items sorted
+    kVScroll = 1u << 6,      // vertical scroll bar
+    kHScroll = 1u << 7,      // horizontal scroll bar
+    kDisableNoScroll = 1u << 8,    // the vertical scroll bar stays visible when not needed
+    kExtendedSelection = 1u << 9,  // a list that selects several lines
     kNoBorder = 1u << 10,
 };
 

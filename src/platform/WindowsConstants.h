@@ -15,3 +15,6 @@ constexpr int SW_SHOW = 5;
 
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;
+
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;

@@ -6,7 +6,7 @@ class QWidget;
 
 // A control or window of a dialog: a thin handle on the widget made from its template.
 class CWnd {
-public:
+  public:
     CWnd() = default;
     virtual ~CWnd() = default;
     CWnd(const CWnd&) = delete;
@@ -25,6 +25,6 @@ public:
     void SetFocus();
     void UpdateWindow();  // paints now, before the thread goes on to long work
 
-private:
+  private:
     QWidget* widget_ = nullptr;
 };

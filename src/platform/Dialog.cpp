@@ -1,0 +1,189 @@
+#include "platform/Dialog.h"
+
+#include <QEventLoop>
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
+
+#include "platform/ControlFactory.h"
+#include "platform/Controls.h"
+#include "platform/DataExchange.h"
+#include "platform/DialogUnits.h"
+#include "platform/DialogWidget.h"
+#include "platform/WindowsConstants.h"
+
+namespace {
+
+std::function<void(CDialog&)> modalHook;
+
+std::unique_ptr<CWnd> HandleFor(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefaultPushButton:
+        case ControlKind::FlatPushButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            return std::make_unique<CButton>();
+        case ControlKind::Edit:
+            return std::make_unique<CEdit>();
+        case ControlKind::ComboBox:
+            return std::make_unique<CComboBox>();
+        case ControlKind::ListBox:
+            return std::make_unique<CListBox>();
+        default:
+            return std::make_unique<CStatic>();
+    }
+}
+
+}  // namespace
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* parent)
+    : template_(dialogTemplate), parent_(parent) {}
+
+CDialog::~CDialog() = default;
+
+void CDialog::MakeWindow() {
+    QWidget* owner = parent_ != nullptr ? parent_->Widget() : nullptr;
+    widget_ = std::make_unique<DialogWidget>(*this, owner, template_.minimizeBox);
+    widget_->setWindowTitle(QString::fromStdString(template_.caption));
+    widget_->setFont(DialogFont(template_.fontName.c_str(), template_.fontPointSize));
+    const DialogBaseUnits units = BaseUnitsOf(widget_->font());
+    widget_->setFixedSize(
+        DialogUnitsToPixels(units, 0, 0, template_.width, template_.height).size());
+    for (const ControlTemplate& control : template_.controls) {
+        QWidget* widget = CreateControl(control, units, widget_.get());
+        if (control.id != -1) widget_->Connect(widget, control.id);
+        controls_.push_back(HandleFor(control.kind));
+        controls_.back()->Attach(widget);
+    }
+}
+
+void CDialog::Initialise() {
+    bool focusFirst = false;
+    widget_->RunHandler([this, &focusFirst] { focusFirst = OnInitDialog(); });
+    if (focusFirst) FocusFirstTabStop();
+}
+
+void CDialog::FocusFirstTabStop() {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        CWnd& control = *controls_[i];
+        if ((template_.controls[i].style & kTabStop) != 0 && control.IsWindowVisible() &&
+            control.IsWindowEnabled()) {
+            control.SetFocus();
+            return;
+        }
+    }
+}
+
+int CDialog::DoModal() {
+    MakeWindow();
+    widget_->setWindowModality(Qt::ApplicationModal);
+    Initialise();
+    if (!ended_) widget_->show();
+    if (!ended_) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        QTimer::singleShot(0, widget_.get(), [this] {
+            if (modalHook && !ended_) modalHook(*this);
+        });
+        loop.exec();
+        modalLoop_ = nullptr;
+    }
+    widget_->hide();
+    return result_;
+}
+
+void CDialog::Create() {
+    MakeWindow();
+    Initialise();
+    if (!ended_) widget_->show();
+}
+
+void CDialog::EndDialog(int result) {
+    result_ = result;
+    ended_ = true;
+    if (modalLoop_ != nullptr) modalLoop_->exit();
+    if (widget_ != nullptr) widget_->hide();
+}
+
+CWnd* CDialog::GetDlgItem(int id) {
+    return const_cast<CWnd*>(std::as_const(*this).GetDlgItem(id));
+}
+
+const CWnd* CDialog::GetDlgItem(int id) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (template_.controls[i].id == id) return controls_[i].get();
+    }
+    return nullptr;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    if (widget_ == nullptr) return false;
+    const bool wasLocked = widget_->LockNotifications(true);
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    widget_->LockNotifications(wasLocked);
+    return !dx.HasFailed();
+}
+
+QWidget* CDialog::Widget() const {
+    return widget_.get();
+}
+
+bool CDialog::IsIconic() const {
+    return widget_ != nullptr && widget_->isMinimized();
+}
+
+CRect CDialog::GetClientRect() const {
+    if (widget_ == nullptr) return {};
+    return {0, 0, widget_->width(), widget_->height()};
+}
+
+void CDialog::SetIcon(HICON icon, bool) {
+    if (icon != nullptr) widget_->setWindowIcon(*icon);
+}
+
+void CDialog::SetModalHookForTesting(std::function<void(CDialog&)> hook) {
+    modalHook = std::move(hook);
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+bool CDialog::OnCommand(int id, Notification code) {
+    if (code != Notification::Clicked) return false;
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+// The default handling of a close request ends the dialog through its cancel command. Called
+// directly, with no close request to hand on, it does nothing.
+void CDialog::OnClose() {
+    if (widget_ != nullptr && widget_->InCloseRequest()) OnCancel();
+}
+
+void CDialog::OnShowWindow(bool) {}
+
+bool CDialog::OnPaint() {
+    return false;
+}

@@ -1,0 +1,130 @@
+#include "platform/DialogWidget.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Dialog.h"
+#include "platform/InputBlocker.h"
+#include "platform/WindowsConstants.h"
+
+namespace {
+
+Qt::WindowFlags FlagsOf(bool owned, bool minimizeBox) {
+    Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint;
+    if (minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(CDialog& owner, QWidget* parent, bool minimizeBox)
+    : QDialog(parent, FlagsOf(parent != nullptr, minimizeBox)), owner_(owner) {}
+
+void DialogWidget::RunHandler(const std::function<void()>& handler) {
+    ++handlerDepth_;
+    handler();
+    --handlerDepth_;
+    if (handlerDepth_ == 0 && closeHeld_) DeliverHeldClose();
+}
+
+void DialogWidget::Connect(QWidget* control, int id) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, id] { Notify(id, Notification::Clicked); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        connect(combo, &QComboBox::activated, this,
+                [this, id] { Notify(id, Notification::SelEndOk); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, id] { Notify(id, Notification::EditChange); });
+    }
+}
+
+bool DialogWidget::LockNotifications(bool locked) {
+    const bool previous = notificationsLocked_;
+    notificationsLocked_ = locked;
+    return previous;
+}
+
+void DialogWidget::Notify(int id, Notification code) {
+    if (notificationsLocked_) return;
+    RunHandler([this, id, code] { owner_.OnCommand(id, code); });
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            RunHandler([this] { owner_.OnCancel(); });
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            RunHandler([this] { PressDefaultButton(); });
+            return;
+        default:
+            QWidget::keyPressEvent(event);  // not QDialog's: Escape and Enter are handled above
+    }
+}
+
+// As on Windows: Enter presses the focused push button, else the default push button, else
+// sends OK when the dialog has no default push button.
+void DialogWidget::PressDefaultButton() {
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        focused->click();
+        return;
+    }
+    for (const ControlTemplate& control : owner_.Template().controls) {
+        if (control.kind != ControlKind::DefaultPushButton) continue;
+        const CWnd* button = owner_.GetDlgItem(control.id);
+        if (button != nullptr && button->IsWindowEnabled() && button->IsWindowVisible()) {
+            owner_.OnCommand(control.id, Notification::Clicked);
+        }
+        return;
+    }
+    owner_.OnCommand(IDOK, Notification::Clicked);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();  // the dialog ends itself, through OnClose
+    if (handlerDepth_ > 0 || InputBlocker::IsActive()) {
+        HoldClose();
+        return;
+    }
+    RunHandler([this] { HandleCloseRequest(); });
+}
+
+void DialogWidget::HoldClose() {
+    closeHeld_ = true;
+    if (handlerDepth_ == 0) InputBlocker::WhenInputReturns(this, [this] { DeliverHeldClose(); });
+}
+
+void DialogWidget::DeliverHeldClose() {
+    if (!closeHeld_ || handlerDepth_ > 0) return;  // the outermost handler delivers it
+    if (InputBlocker::IsActive()) {
+        InputBlocker::WhenInputReturns(this, [this] { DeliverHeldClose(); });
+        return;
+    }
+    closeHeld_ = false;
+    if (isVisible()) RunHandler([this] { HandleCloseRequest(); });
+}
+
+void DialogWidget::HandleCloseRequest() {
+    const bool outer = inCloseRequest_;
+    inCloseRequest_ = true;
+    owner_.OnClose();
+    inCloseRequest_ = outer;
+}
+
+void DialogWidget::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) RunHandler([this] { owner_.OnShowWindow(true); });
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+    if (!owner_.OnPaint()) QDialog::paintEvent(event);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// A rectangle in pixels, by its edges; right and bottom lie just outside it.
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};

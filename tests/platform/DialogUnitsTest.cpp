@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QRect>
+#include <cstdlib>
+
+#include "platform/DialogUnits.h"
+
+namespace {
+
+struct MulDivCase {
+    int a, b, c, expected;
+};
+
+TEST(MulDivTest, RoundsHalfAwayFromZero) {
+    const MulDivCase cases[] = {
+        {5, 6, 4, 8},
+        {7, 6, 4, 11},  // 7.5 rounds up
+        {-7, 6, 4, -11},
+        {7, -6, 4, -11},
+        {7, 6, -4, -11},
+        {14, 13, 8, 23},
+        {10, 13, 8, 16},           // 22.75 and 16.25
+        {1 << 30, 4, 8, 1 << 29},  // no overflow in between
+        {3, 4, 0, -1},
+    };
+    for (const MulDivCase& c : cases) {
+        EXPECT_EQ(c.expected, MulDiv(c.a, c.b, c.c)) << c.a << " * " << c.b << " / " << c.c;
+    }
+}
+
+// With the 6 x 13 base units of the classic 8-point dialog font, a 50 x 14 button is the
+// familiar 75 x 23 pixels.
+TEST(DialogUnitsTest, ConvertsPositionAndSizeEachByItself) {
+    const DialogBaseUnits units{6, 13};
+    EXPECT_EQ(QRect(8, 10, 75, 23), DialogUnitsToPixels(units, 5, 6, 50, 14));
+    EXPECT_EQ(QRect(0, 0, 279, 151), DialogUnitsToPixels(units, 0, 0, 186, 93));
+    // Rounded separately: 3 + 3 units are 5 + 5 pixels, not the 9 of 6 units.
+    EXPECT_EQ(QRect(5, 5, 5, 5), DialogUnitsToPixels(units, 3, 3, 3, 3));
+}
+
+TEST(DialogUnitsTest, BaseUnitsAreTheAverageAlphabetWidthAndTheFontHeight) {
+    const QFont font = DialogFont("Comic Sans MS", 12);
+    const DialogBaseUnits units = BaseUnitsOf(font);
+    const QFontMetrics metrics(font);
+    const int sample =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    EXPECT_LE(std::abs(units.x * 52 - sample), 26) << "the mean of 52 letters, rounded";
+    EXPECT_EQ(metrics.ascent() + metrics.descent(), units.y);
+    EXPECT_LT(BaseUnitsOf(DialogFont("Comic Sans MS", 8)).x, units.x);
+}
+
+TEST(DialogUnitsTest, ComicSansIsShownInComicNeue) {
+    const QFont font = DialogFont("Comic Sans MS", 12);
+    EXPECT_EQ("Comic Neue", QFontInfo(font).family().toStdString());
+    EXPECT_EQ(12, font.pointSize());
+}
+
+}  // namespace
