@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
-// Positions are numbered in sowing order: 0-5 the bottom player's bins from left to right,
-// 6 the bottom store, 7-12 the top player's bins from right to left, 13 the top store.
-constexpr int kPitCount = 14;
-constexpr int kBottomStore = 6;
-constexpr int kTopStore = 13;
+#include "rules/BoardGeometry.h"
+#include "rules/SowingTable.h"
 
-constexpr int StoreOf(int side) { return side == 0 ? kBottomStore : kTopStore; }
-constexpr int OppositeBin(int bin) { return 12 - bin; }
-constexpr int SideOf(int position) { return position <= kBottomStore ? 0 : 1; }
+// A move of fewer stones than a lap, worked out from the position before anything changes.
+struct ShortMove {
+    const SowingStep* step;
+    int32_t captured;  // stones taken from the bin opposite the last one
+    int32_t stealer;   // 1 when takeStealer puts the capturing stone into the store too
+};
 
 // The whole position of a game, with the two rule options and the change made by the last move.
 struct Board {
@@ -32,4 +33,105 @@ struct Board {
 
     // Start position, bottom to move, delta cleared; the rule options stay as they are.
     void ResetBoard();
+
+  private:
+    // The search makes its own, known-legal moves without the test, and values a move whose
+    // position it does not need without making it.
+    friend class CSearchEngine;
+
+    // MakeMove without the legality test.
+    int32_t Sow(int32_t bin);
+    bool IsShortMove(int32_t bin) const { return pits[bin] < LapLength(skipOpponent); }
+    // For a legal bin that IsShortMove.
+    ShortMove PlanShortMove(int32_t bin) const;
+    // `values` + the capture's change, for `values` already holding the sowing's change.
+    static void AddCapture(int32_t (&values)[kPitCount], int32_t bin, const ShortMove& move);
+    // Writes the change of a planned move to `out` without making it.
+    static void WriteChange(int32_t (&out)[kPitCount], int32_t bin, const ShortMove& move);
+    // Moves of a lap or more: every position of the walk gets `laps` stones on top of `step`.
+    int32_t SowLaps(int32_t bin, int32_t laps, const SowingStep& step);
+    // The last stone fell into the empty bin `last` of the mover: it takes the opposite bin.
+    int32_t Capture(int last);
 };
+
+// Runs at every node of the search, hence inline and without a per-stone walk.
+inline int32_t Board::MakeMove(int32_t bin) {
+    if (!IsLegalMove(bin)) std::exit(1);
+    return Sow(bin);
+}
+
+inline ShortMove Board::PlanShortMove(int32_t bin) const {
+    const SowingStep& step = ShortSowing(skipOpponent, bin, pits[bin]);
+    ShortMove move{&step, 0, 0};
+    // The last stone captures when it falls into an empty bin of the mover's row.
+    if (step.endsOnOwnBin && pits[step.last] + step.delta[step.last] == 1) {
+        const int opposite = OppositeBin(step.last);
+        move.captured = pits[opposite] + step.delta[opposite];
+        move.stealer = takeStealer ? 1 : 0;
+    }
+    return move;
+}
+
+inline void Board::AddCapture(int32_t (&values)[kPitCount], int32_t bin, const ShortMove& move) {
+    const int last = move.step->last;
+    values[StoreOf(SideOf(bin))] += move.captured + move.stealer;
+    values[OppositeBin(last)] -= move.captured;
+    values[last] -= move.stealer;
+}
+
+inline void Board::WriteChange(int32_t (&out)[kPitCount], int32_t bin, const ShortMove& move) {
+    for (int i = 0; i < kPitCount; ++i) out[i] = move.step->delta[i];
+    if (move.captured != 0 || move.stealer != 0) AddCapture(out, bin, move);
+}
+
+inline int32_t Board::Sow(int32_t bin) {
+    if (!IsShortMove(bin)) {
+        const int lap = LapLength(skipOpponent);
+        const SowingStep& step = ShortSowing(skipOpponent, bin, pits[bin] % lap);
+        int32_t myGain = SowLaps(bin, pits[bin] / lap, step);
+        if (step.freeMove) return myGain;
+        if (step.endsOnOwnBin && pits[step.last] == 1) myGain += Capture(step.last);
+        turn = 1 - turn;
+        return myGain;
+    }
+
+    const ShortMove move = PlanShortMove(bin);
+    const SowingStep& step = *move.step;
+    for (int i = 0; i < kPitCount; ++i) {
+        delta[i] = step.delta[i];
+        pits[i] += step.delta[i];
+    }
+    // Only a capture changes anything after the sowing; a free move never captures.
+    if (move.captured != 0 || move.stealer != 0) {
+        AddCapture(delta, bin, move);
+        AddCapture(pits, bin, move);
+    }
+    if (!step.freeMove) turn = 1 - turn;
+    return step.storeDrops + move.stealer;
+}
+
+inline int32_t Board::Capture(int last) {
+    const int ownStore = StoreOf(turn);
+    const int opposite = OppositeBin(last);
+    const int32_t captured = pits[opposite];
+    pits[ownStore] += captured;
+    delta[ownStore] += captured;
+    delta[opposite] -= captured;
+    pits[opposite] = 0;
+    if (!takeStealer) return 0;
+    ++pits[ownStore];
+    ++delta[ownStore];
+    --pits[last];
+    --delta[last];
+    return 1;
+}
+
+inline bool Board::IsLegalMove(int32_t bin) const {
+    return SideOf(bin) == turn && bin != kBottomStore && bin != kTopStore && pits[bin] != 0;
+}
+
+inline bool Board::IsGameOver() const {
+    const int32_t bottomRow = pits[0] | pits[1] | pits[2] | pits[3] | pits[4] | pits[5];
+    const int32_t topRow = pits[7] | pits[8] | pits[9] | pits[10] | pits[11] | pits[12];
+    return bottomRow == 0 || topRow == 0;
+}

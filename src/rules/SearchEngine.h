@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 
 #include "rules/Board.h"
 #include "rules/HistoryEntry.h"
@@ -12,7 +13,7 @@ constexpr int kMaxPly = 32;  // a node at this ply is a leaf; pv has one row mor
 // What the game and the computer player share: the position, the move history that makes and
 // takes back moves for both, the search settings and the state of a running search.
 class CSearchEngine {
-public:
+  public:
     CSearchEngine();
 
     // Makes a legal move and records it; returns the move's gain as MakeMove reports it.
@@ -51,8 +52,43 @@ public:
     bool aborted;
     Board board;
 
-private:
-    void CountNode();
+  private:
+    // AlphaBeta's steps, split so that the search's leaves are handled without a call.
+    void EnterNode();
+    bool CountNode();
+    [[noreturn]] void Abandon();
+    bool ChildrenAreLeaves(int depth) const;
+    int VisitChild(int depth, int alpha, int beta);
+    int SearchMoves(int depth, int alpha, int beta);
+    int SearchLeafMoves(int beta);
+    unsigned MovesOf(int side) const;
+    static int TakeNextMove(unsigned& moves, int side);
+    // DoMove and UndoMove for the search, which knows its moves are legal and fit the history.
+    // RestoreMove takes the position back from `before`, the pits as they were before the move.
+    void PushMove(int32_t bin);
+    void RestoreMove(const int32_t (&before)[kPitCount], int side);
+    void RecordMove(int32_t bin);
     void TraceIteration(int depth, int value) const;
     void DropOldestEntry();
 };
+
+// DoMove and UndoMove run at every node of the search, hence inline.
+inline int32_t CSearchEngine::DoMove(int32_t bin) {
+    const int32_t myGain = board.MakeMove(bin);
+    if (historyCount == kHistorySize) DropOldestEntry();
+    HistoryEntry& entry = history[historyCount];
+    entry.move = bin;
+    std::memcpy(entry.delta, board.delta, sizeof entry.delta);
+    ++historyCount;
+    ++ply;
+    return myGain;
+}
+
+inline void CSearchEngine::UndoMove() {
+    if (historyCount == 0) return;
+    --historyCount;
+    --ply;
+    const HistoryEntry& entry = history[historyCount];
+    board.turn = SideOf(entry.move);
+    for (int i = 0; i < kPitCount; ++i) board.pits[i] -= entry.delta[i];
+}
