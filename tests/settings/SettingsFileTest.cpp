@@ -159,6 +159,10 @@ const ReadCase kReadCases[] = {
      Changed([](Settings& s) { s.topPlayer = 0; })},
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SettingsReadTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(SettingsReadTest, ReadsAsTheCFunctionsWould) {
@@ -353,6 +357,10 @@ const BadFileCase kBadFiles[] = {
          s.rightWins = 12;
      })},
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SettingsBadFileTest : public SettingsDiskTest,
                             public testing::WithParamInterface<BadFileCase> {};
