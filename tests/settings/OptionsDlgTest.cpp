@@ -1,0 +1,370 @@
+#include "settings/OptionsDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GameWindowFixture.h"
+#include "ModalSteps.h"
+#include "ScriptedMessageBoxes.h"
+#include "platform/WindowsConstants.h"
+#include "resources/OptionsDialogTemplate.h"
+
+namespace {
+
+const std::string kWarning =
+    "Just to warn you... \n\nWhen both players are computers, \nthe program may not respond "
+    "until they finish the game.";
+const std::string kNotAnInteger = "Please enter an integer.";  // the window layer's wording
+
+QWidget* WidgetOf(CDialog& dialog, int id) {
+    return dialog.GetDlgItem(id)->Widget();
+}
+
+void Click(CDialog& dialog, int id) {
+    QTest::mouseClick(WidgetOf(dialog, id), Qt::LeftButton);
+}
+
+// Selects the whole text of the edit and types over it.
+void TypeOver(CDialog& dialog, int id, const char* text) {
+    QWidget* edit = WidgetOf(dialog, id);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void ClearEdit(CDialog& dialog, int id) {
+    QWidget* edit = WidgetOf(dialog, id);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+// Drops the list down and clicks the item.
+void ChoosePreset(CDialog& dialog, const std::string& item) {
+    auto* combo = qobject_cast<QComboBox*>(WidgetOf(dialog, kIdcLevelPresets));
+    const int index = combo->findText(QString::fromStdString(item));
+    ASSERT_GE(index, 0) << item;
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    const QPoint centre = list->visualRect(list->model()->index(index, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+bool Checked(CDialog& dialog, int id) {
+    return dialog.GetDlgItemAs<CButton>(id)->GetCheck() == BST_CHECKED;
+}
+bool Enabled(CDialog& dialog, int id) {
+    return dialog.GetDlgItem(id)->IsWindowEnabled();
+}
+std::string TextOf(CDialog& dialog, int id) {
+    return dialog.GetDlgItem(id)->GetWindowText();
+}
+
+// The options window on its own, filled as the main window fills it with its defaults.
+class OptionsDlgTest : public testing::Test {
+  protected:
+    static std::unique_ptr<COptionsDlg> MakeOptions(int32_t top, int32_t bottom) {
+        auto options = std::make_unique<COptionsDlg>();
+        options->topIsComputer = top;
+        options->bottomIsComputer = bottom;
+        options->randomness = 0;
+        options->switchFirstOnNew = 1;
+        options->maxSearchTime = 4000;
+        options->animate = 1;
+        options->animationDelay = 300;
+        options->autoAdjust = 0;
+        options->takeStealer = 0;
+        options->skipOpponent = 1;
+        return options;
+    }
+
+    static int Run(COptionsDlg& options, std::function<void(COptionsDlg&)> steps) {
+        ModalSteps<COptionsDlg> person(std::move(steps));
+        return options.DoModal();
+    }
+
+    ScriptedMessageBoxes boxes;
+};
+
+TEST_F(OptionsDlgTest, LevelPresetsFillBothStrengthEditsFromTheItemText) {
+    struct Preset {
+        std::string item;
+        int32_t randomness;
+        int32_t maxSearchTime;
+    };
+    const Preset presets[] = {
+        {"2. Intermediate", 20, 5000},
+        {"3. Expert", 0, 10000},
+        {"1. Beginner", 70, 3000},
+    };
+    auto options = MakeOptions(1, 0);
+    const int result = Run(*options, [&](COptionsDlg& dialog) {
+        ASSERT_EQ(3, dialog.presetCombo.GetCount());
+        EXPECT_EQ("1. Beginner", dialog.presetCombo.GetLBText(0));
+        EXPECT_EQ("2. Intermediate", dialog.presetCombo.GetLBText(1));
+        EXPECT_EQ("3. Expert", dialog.presetCombo.GetLBText(2));
+        EXPECT_EQ(-1, dialog.presetCombo.GetCurSel()) << "nothing is chosen when the window opens";
+        for (const Preset& preset : presets) {
+            ChoosePreset(dialog, preset.item);
+            EXPECT_EQ(std::to_string(preset.randomness), TextOf(dialog, kIdcRandomnessEdit));
+            EXPECT_EQ(std::to_string(preset.maxSearchTime), TextOf(dialog, kIdcTimeEdit));
+            EXPECT_EQ(preset.randomness, dialog.randomness) << preset.item;
+            EXPECT_EQ(preset.maxSearchTime, dialog.maxSearchTime) << preset.item;
+        }
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(70, options->randomness);
+    EXPECT_EQ(3000, options->maxSearchTime);
+}
+
+TEST_F(OptionsDlgTest, LoadDefaultsRestoresAllButAnimationAndLeavesEnabledStatesAlone) {
+    auto options = MakeOptions(0, 1);
+    options->randomness = 55;
+    options->switchFirstOnNew = 0;
+    options->maxSearchTime = 999;
+    options->animate = 0;
+    options->animationDelay = 7;
+    options->autoAdjust = 1;
+    options->takeStealer = 1;
+    options->skipOpponent = 0;
+    const int result = Run(*options, [&](COptionsDlg& dialog) {
+        Click(dialog, kIdcLoadDefaults);  // top Computer while the bottom one is a computer too
+        EXPECT_TRUE(boxes.Shown().empty()) << "Load Defaults never warns";
+        EXPECT_EQ("0", TextOf(dialog, kIdcRandomnessEdit));
+        EXPECT_EQ("4000", TextOf(dialog, kIdcTimeEdit));
+        EXPECT_EQ("300", TextOf(dialog, kIdcDelayEdit));
+        EXPECT_TRUE(Checked(dialog, kIdcSwitchFirst));
+        EXPECT_FALSE(Checked(dialog, kIdcAutoAdjust));
+        EXPECT_FALSE(Checked(dialog, kIdcTakeStealer));
+        EXPECT_TRUE(Checked(dialog, kIdcSkipOpponent));
+        EXPECT_FALSE(Checked(dialog, kIdcAnimate));
+        EXPECT_TRUE(Checked(dialog, kIdcTopComputer));
+        EXPECT_FALSE(Checked(dialog, kIdcTopHuman));
+        EXPECT_TRUE(Checked(dialog, kIdcBottomHuman));
+        EXPECT_FALSE(Checked(dialog, kIdcBottomComputer));
+        for (int id : {kIdcLevelPresets, kIdcTimeEdit, kIdcRandomnessEdit, kIdcDelayEdit}) {
+            EXPECT_FALSE(Enabled(dialog, id)) << id << " stays disabled";
+        }
+
+        // The warning held back by Load Defaults can still come in this opening.
+        boxes.Expect(kWarning, MB_OK, IDOK);
+        Click(dialog, kIdcBottomComputer);
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(1, options->topIsComputer);
+    EXPECT_EQ(1, options->bottomIsComputer);
+    EXPECT_EQ(0, options->autoAdjust);
+    EXPECT_EQ(0, options->animate);
+    EXPECT_EQ(4000, options->maxSearchTime);
+    EXPECT_EQ(300, options->animationDelay);
+}
+
+TEST_F(OptionsDlgTest, TwoComputersWarnOnceAsEachOpeningShowsThem) {
+    for (int opening = 0; opening < 2; ++opening) {
+        auto options = MakeOptions(1, 1);
+        boxes.Expect(kWarning, MB_OK, IDOK);
+        Run(*options, [&](COptionsDlg& dialog) {
+            EXPECT_EQ(1u + opening, boxes.Shown().size()) << "the warning comes as it opens";
+            EXPECT_TRUE(Checked(dialog, kIdcTopComputer));
+            EXPECT_TRUE(Checked(dialog, kIdcBottomComputer));
+            for (int id : {kIdcTopHuman, kIdcTopComputer, kIdcBottomHuman, kIdcBottomComputer}) {
+                Click(dialog, id);
+            }
+            Click(dialog, IDCANCEL);
+        });
+        EXPECT_TRUE(options->warningShown);
+    }
+}
+
+TEST_F(OptionsDlgTest, MakingTheSecondPlayerAComputerWarnsOnce) {
+    struct Case {
+        int32_t top, bottom;
+        int makeComputer, makeHuman;
+    };
+    const Case cases[] = {
+        {1, 0, kIdcBottomComputer, kIdcBottomHuman},
+        {0, 1, kIdcTopComputer, kIdcTopHuman},
+    };
+    for (const Case& c : cases) {
+        auto options = MakeOptions(c.top, c.bottom);
+        Run(*options, [&](COptionsDlg& dialog) {
+            const std::size_t before = boxes.Shown().size();
+            boxes.Expect(kWarning, MB_OK, IDOK);
+            Click(dialog, c.makeComputer);
+            EXPECT_EQ(before + 1, boxes.Shown().size()) << "the warning came at the click";
+            EXPECT_TRUE(Checked(dialog, c.makeComputer));
+            EXPECT_FALSE(Checked(dialog, c.makeHuman)) << "the handler clears the partner";
+            Click(dialog, c.makeHuman);
+            EXPECT_FALSE(Checked(dialog, c.makeComputer));
+            Click(dialog, c.makeComputer);
+            Click(dialog, IDOK);
+        });
+        EXPECT_EQ(1, options->topIsComputer);
+        EXPECT_EQ(1, options->bottomIsComputer);
+    }
+}
+
+TEST_F(OptionsDlgTest, DependentControlsFollowTheirCheckBoxes) {
+    struct Opening {
+        int32_t autoAdjust, animate;
+    };
+    for (const Opening opening : {Opening{0, 1}, Opening{1, 0}}) {
+        auto options = MakeOptions(1, 0);
+        options->autoAdjust = opening.autoAdjust;
+        options->animate = opening.animate;
+        Run(*options, [&](COptionsDlg& dialog) {
+            for (int click = 0; click < 2; ++click) {
+                const bool manualStrength = (opening.autoAdjust == 0) == (click == 0);
+                const bool animated = (opening.animate != 0) == (click == 0);
+                EXPECT_EQ(manualStrength, Enabled(dialog, kIdcLevelPresets));
+                EXPECT_EQ(manualStrength, Enabled(dialog, kIdcTimeEdit));
+                EXPECT_EQ(manualStrength, Enabled(dialog, kIdcRandomnessEdit));
+                EXPECT_EQ(animated, Enabled(dialog, kIdcDelayEdit));
+                Click(dialog, kIdcAutoAdjust);
+                Click(dialog, kIdcAnimate);
+            }
+            TypeOver(dialog, kIdcTimeEdit, "1");  // disabled when auto-adjust is on
+            Click(dialog, IDOK);
+        });
+        EXPECT_EQ(opening.autoAdjust == 0 ? 1 : 4000, options->maxSearchTime);
+    }
+}
+
+TEST_F(OptionsDlgTest, EmptiedEditIsRefusedAndOkKeepsTheWindowOpen) {
+    auto options = MakeOptions(1, 0);
+    const int result = Run(*options, [&](COptionsDlg& dialog) {
+        boxes.Expect(kNotAnInteger, MB_OK, IDOK);
+        ClearEdit(dialog, kIdcTimeEdit);
+        EXPECT_EQ(1u, boxes.Shown().size()) << "clearing the edit is reported at once";
+
+        boxes.Expect(kNotAnInteger, MB_OK, IDOK);
+        Click(dialog, IDOK);
+        EXPECT_EQ(2u, boxes.Shown().size());
+        EXPECT_TRUE(dialog.Widget()->isVisible()) << "OK with an empty edit keeps the window";
+
+        QTest::keyClicks(WidgetOf(dialog, kIdcTimeEdit), "2500");
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(2500, options->maxSearchTime);
+}
+
+class OnOptionsTest : public GameWindowFixture {
+  protected:
+    ScriptedMessageBoxes boxes;
+};
+
+// Changes every value of the window away from the program's defaults.
+void ChangeEverything(COptionsDlg& dialog) {
+    Click(dialog, kIdcTakeStealer);
+    Click(dialog, kIdcSkipOpponent);
+    Click(dialog, kIdcSwitchFirst);
+    TypeOver(dialog, kIdcDelayEdit, "55");
+    Click(dialog, kIdcAnimate);
+    TypeOver(dialog, kIdcTimeEdit, "1234");
+    TypeOver(dialog, kIdcRandomnessEdit, "7");
+    Click(dialog, kIdcAutoAdjust);
+    Click(dialog, kIdcTopHuman);
+}
+
+TEST_F(OnOptionsTest, OkCopiesEveryValueBack) {
+    CGameDlg& window = *game;
+    ModalSteps<COptionsDlg> person([&](COptionsDlg& dialog) {
+        EXPECT_EQ("0", TextOf(dialog, kIdcRandomnessEdit));
+        EXPECT_EQ("4000", TextOf(dialog, kIdcTimeEdit));
+        EXPECT_EQ("300", TextOf(dialog, kIdcDelayEdit));
+        EXPECT_TRUE(Checked(dialog, kIdcSwitchFirst));
+        EXPECT_TRUE(Checked(dialog, kIdcAnimate));
+        EXPECT_FALSE(Checked(dialog, kIdcAutoAdjust));
+        EXPECT_FALSE(Checked(dialog, kIdcTakeStealer));
+        EXPECT_TRUE(Checked(dialog, kIdcSkipOpponent));
+        EXPECT_TRUE(Checked(dialog, kIdcTopComputer));
+        EXPECT_TRUE(Checked(dialog, kIdcBottomHuman));
+        ChangeEverything(dialog);
+        Click(dialog, IDOK);
+    });
+    window.boardPtr->pits[0] = 5;  // not shown until the next refresh
+    window.OnOptions();
+    ASSERT_EQ(1, person.Openings());
+    EXPECT_EQ("4", window.binButtons[0]->GetWindowText()) << "a person to move: no refresh";
+    EXPECT_EQ(0, window.enginePtr->historyCount);
+
+    EXPECT_EQ(0, window.topPlayer);
+    EXPECT_EQ(0, window.bottomPlayer);
+    EXPECT_EQ(7, window.enginePtr->randomness);
+    EXPECT_EQ(1234, window.enginePtr->maxSearchTime);
+    EXPECT_EQ(0, window.switchFirstOnNew);
+    EXPECT_EQ(0, window.animate);
+    EXPECT_EQ(55, window.animationDelay);
+    EXPECT_TRUE(window.autoAdjust);
+    EXPECT_TRUE(window.boardPtr->takeStealer);
+    EXPECT_FALSE(window.boardPtr->skipOpponent);
+}
+
+TEST_F(OnOptionsTest, CancelCopiesNothingBack) {
+    CGameDlg& window = *game;
+    ModalSteps<COptionsDlg> person([&](COptionsDlg& dialog) {
+        ChangeEverything(dialog);
+        Click(dialog, IDCANCEL);
+    });
+    window.OnOptions();
+    ASSERT_EQ(1, person.Openings());
+    EXPECT_EQ(0, window.enginePtr->historyCount);
+    EXPECT_EQ(1, window.topPlayer);
+    EXPECT_EQ(0, window.bottomPlayer);
+    EXPECT_EQ(0, window.enginePtr->randomness);
+    EXPECT_EQ(4000, window.enginePtr->maxSearchTime);
+    EXPECT_EQ(1, window.switchFirstOnNew);
+    EXPECT_EQ(1, window.animate);
+    EXPECT_EQ(300, window.animationDelay);
+    EXPECT_FALSE(window.autoAdjust);
+    EXPECT_FALSE(window.boardPtr->takeStealer);
+    EXPECT_TRUE(window.boardPtr->skipOpponent);
+}
+
+// The bottom computer is to move when the window closes, by OK or not. It moves at once; its
+// move is animated, and no frame shows the thinking note or hides the command buttons.
+class ComputerToMoveTest : public OnOptionsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ComputerToMoveTest, MovesAtOnceWithoutTheThinkingNote) {
+    CGameDlg& window = *game;
+    // No bin of the bottom row reaches the store: one move, then the top person is to move.
+    const std::array<int32_t, kPitCount> pits = {1, 1, 1, 1, 0, 0, 0, 4, 4, 4, 4, 4, 4, 0};
+    for (int pit = 0; pit < kPitCount; ++pit) window.boardPtr->pits[pit] = pits[pit];
+    window.boardPtr->turn = 0;
+    window.topPlayer = 0;
+    window.enginePtr->maxSearchTime = 30;
+    const bool ok = GetParam() == IDOK;
+    if (!ok) window.bottomPlayer = 1;
+
+    int frames = 0;
+    onWait = [&] {
+        ++frames;
+        EXPECT_FALSE(window.thinkingText.IsWindowVisible());
+        EXPECT_TRUE(window.optionsButton.IsWindowVisible());
+    };
+    ModalSteps<COptionsDlg> person([&](COptionsDlg& dialog) {
+        if (ok) Click(dialog, kIdcBottomComputer);
+        Click(dialog, GetParam());
+    });
+    window.OnOptions();
+
+    EXPECT_EQ(1, window.bottomPlayer);
+    EXPECT_EQ(1, window.enginePtr->historyCount);
+    EXPECT_EQ(1, window.boardPtr->turn);
+    EXPECT_GT(frames, 0) << "the move was animated";
+}
+
+INSTANTIATE_TEST_SUITE_P(OkOrCancel, ComputerToMoveTest, testing::Values(IDOK, IDCANCEL),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == IDOK ? "Ok" : "Cancel";
+                         });
+
+}  // namespace
