@@ -18,6 +18,33 @@ int LeafValue(int32_t lead, bool gameOver) {
     return lead;
 }
 
+// The value, for the side making it, of the leaf after `move` from a position where that side
+// leads by `lead` stones in the stores and has `ownRow` and the opponent `opponentRow` stones
+// in their bins.
+int ShortLeafValue(const ShortMove& move, int32_t lead, int32_t ownRow, int32_t opponentRow) {
+    const SowingStep& step = *move.step;
+    const int32_t newLead = lead + step.storeLeadChange + move.captured + move.stealer;
+    const bool gameOver = ownRow + step.ownRowChange - move.stealer == 0 ||
+                          opponentRow + step.opponentRowChange - move.captured == 0;
+    // A free move leaves the same side to move; otherwise the leaf is the opponent's.
+    return step.freeMove ? LeafValue(newLead, gameOver) : -LeafValue(-newLead, gameOver);
+}
+
+// Bit k is set when the side's bin k holds stones.
+unsigned NonEmptyBins(const int32_t (&pits)[kPitCount], int side) {
+    unsigned bins = 0;
+    for (int k = 0; k < 6; ++k) bins |= (pits[7 * side + k] != 0 ? 1u : 0u) << k;
+    return bins;
+}
+
+// Takes the highest bin out of `bins`: a side's bins are tried from the one beside its own
+// store to the farthest.
+int TakeHighestBin(unsigned& bins) {
+    const int k = std::bit_width(bins) - 1;
+    bins &= ~(1u << k);
+    return k;
+}
+
 int32_t RowSum(const int32_t (&pits)[kPitCount], int side) {
     int32_t sum = 0;
     for (int k = 0; k < 6; ++k) sum += pits[7 * side + k];
@@ -31,6 +58,15 @@ int CSearchEngine::Evaluate() const {
     return LeafValue(board.turn == 0 ? bottomLead : -bottomLead, board.IsGameOver());
 }
 
+int CSearchEngine::AlphaBeta(int depth, int alpha, int beta) {
+    pvLength[ply] = ply;
+    if (CountNode()) Abandon(ply);
+    if (depth == 0 || ply >= kMaxPly || historyCount >= kHistorySize - 1 || board.IsGameOver()) {
+        return Evaluate();
+    }
+    return SearchBelow(depth, alpha, beta, ply, {RowSum(board.pits, 0), RowSum(board.pits, 1)});
+}
+
 // Counts a node; true when it is one on which the clock is read and the deadline has come.
 inline bool CSearchEngine::CountNode() {
     nodeCount = static_cast<int32_t>(static_cast<uint32_t>(nodeCount) + 1u);
@@ -38,147 +74,142 @@ inline bool CSearchEngine::CountNode() {
 }
 
 // The frames between here and SearchPosition hold nothing that needs releasing.
-void CSearchEngine::Abandon() {
+void CSearchEngine::Abandon(int atPly) {
+    historyCount = HistoryIndex(atPly);
+    ply = atPly;
     aborted = true;
     std::longjmp(abortJump, 1);
 }
 
-inline void CSearchEngine::EnterNode() {
-    pvLength[ply] = ply;
-    if (CountNode()) Abandon();
+inline CSearchEngine::RowCounts CSearchEngine::RowCounts::After(int side,
+                                                                const ShortMove& move) const {
+    const int32_t own = move.step->ownRowChange - move.stealer;
+    const int32_t opponent = move.step->opponentRowChange - move.captured;
+    return {bottom + (side == 0 ? own : opponent), top + (side == 0 ? opponent : own)};
 }
 
-inline bool CSearchEngine::ChildrenAreLeaves(int depth) const {
-    return depth == 1 || ply + 1 >= kMaxPly || historyCount + 1 >= kHistorySize - 1;
+// A node's children are all leaves when the depth or the tables leave no room below them.
+inline bool CSearchEngine::ChildrenAreLeaves(int depth, int atPly) const {
+    return depth == 1 || atPly + 1 >= kMaxPly || HistoryIndex(atPly) + 1 >= kHistorySize - 1;
 }
 
-int CSearchEngine::AlphaBeta(int depth, int alpha, int beta) {
-    EnterNode();
-    if (depth == 0 || ply >= kMaxPly || historyCount >= kHistorySize - 1 || board.IsGameOver()) {
-        return Evaluate();
+// DoMove for the search from the position `before`, which the board holds: the move is legal
+// and its record, which goes to `entry`, fits the history.
+inline CSearchEngine::RowCounts CSearchEngine::MakeSearchMove(int32_t move,
+                                                              const int32_t (&before)[kPitCount],
+                                                              HistoryEntry& entry, RowCounts rows) {
+    entry.move = move;
+    const int32_t stones = before[move];
+    if (stones >= LapLength(board.skipOpponent)) {
+        board.Sow(move);
+        PitVector::Load(board.delta).Store(entry.delta);
+        return {RowSum(board.pits, 0), RowSum(board.pits, 1)};
     }
-    return SearchMoves(depth, alpha, beta);
+    const int side = board.turn;
+    const ShortMove plan = Board::PlanShortMove(
+        before, ShortSowing(board.skipOpponent, move, stones), board.takeStealer);
+    board.ApplyShortMove(move, plan);
+    Board::WriteChange(entry.delta, move, plan);
+    return rows.After(side, plan);
 }
 
-// AlphaBeta for a child of a node whose children are not all leaves by depth or table limits.
-inline int CSearchEngine::VisitChild(int depth, int alpha, int beta) {
-    EnterNode();
-    if (board.IsGameOver()) return Evaluate();
-    return SearchMoves(depth, alpha, beta);
-}
-
-inline void CSearchEngine::PushMove(int32_t bin) {
-    board.Sow(bin);
-    HistoryEntry& entry = history[historyCount];
-    entry.move = bin;
-    std::memcpy(entry.delta, board.delta, sizeof entry.delta);
-    ++historyCount;
-    ++ply;
-}
-
-// The same as UndoMove: the pits after a move minus its delta are the pits before it.
-inline void CSearchEngine::RestoreMove(const int32_t (&before)[kPitCount], int side) {
-    --historyCount;
-    --ply;
-    board.turn = side;
-    std::memcpy(board.pits, before, sizeof board.pits);
-}
-
-// Leaves what DoMove and UndoMove of `bin` leave behind: its record above the history in use
-// and its change in board.delta.
-void CSearchEngine::RecordMove(int32_t bin) {
-    if (!board.IsShortMove(bin)) {
-        PushMove(bin);
-        UndoMove();
-        return;
-    }
-    HistoryEntry& entry = history[historyCount];
-    entry.move = bin;
-    Board::WriteChange(board.delta, bin, board.PlanShortMove(bin));
-    std::memcpy(entry.delta, board.delta, sizeof entry.delta);
+// The moves of a node that is not a leaf itself.
+inline int CSearchEngine::SearchBelow(int depth, int alpha, int beta, int atPly, RowCounts rows) {
+    if (ChildrenAreLeaves(depth, atPly)) return SearchLeafMoves(beta, atPly, rows);
+    return SearchMoves(depth, alpha, beta, atPly, rows);
 }
 
 // The inner node of AlphaBeta: tries the side's moves and keeps the best line below them.
-int CSearchEngine::SearchMoves(int depth, int alpha, int beta) {
-    if (ChildrenAreLeaves(depth)) return SearchLeafMoves(beta);
+int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCounts rows) {
     int best = -kInfinity;
     const int side = board.turn;
+    const int childPly = atPly + 1;
+    HistoryEntry& entry = history[HistoryIndex(atPly)];
+    // Read from here rather than from the board, which each move taken back has just rewritten.
     int32_t before[kPitCount];
-    std::memcpy(before, board.pits, sizeof before);
-    for (unsigned moves = MovesOf(side); moves != 0 && best < beta;) {
-        const int move = TakeNextMove(moves, side);
+    PitVector::Load(board.pits).Store(before);
+    for (unsigned bins = NonEmptyBins(before, side); bins != 0 && best < beta;) {
+        const int move = 7 * side + TakeHighestBin(bins);
         if (best > alpha) alpha = best;
-        PushMove(move);
+        const RowCounts childRows = MakeSearchMove(move, before, entry, rows);
+        pvLength[childPly] = childPly;
+        if (CountNode()) Abandon(childPly);
         // A free move continues the same side's turn: same window, no change of sign.
-        const int value = board.turn == side ? VisitChild(depth - 1, alpha, beta)
-                                             : -VisitChild(depth - 1, -beta, -alpha);
-        RestoreMove(before, side);
+        const bool sameSide = board.turn == side;
+        int value;
+        if (childRows.AnyEmpty()) {
+            value = sameSide ? Evaluate() : -Evaluate();
+        } else if (sameSide) {
+            value = SearchBelow(depth - 1, alpha, beta, childPly, childRows);
+        } else {
+            value = -SearchBelow(depth - 1, -beta, -alpha, childPly, childRows);
+        }
+        // UndoMove: the pits after a move minus its delta are the pits before it.
+        board.turn = side;
+        PitVector::Load(before).Store(board.pits);
         if (value > best) {
             best = value;
-            pv[ply][ply] = move;
-            for (int j = ply + 1; j < pvLength[ply + 1]; ++j) pv[ply][j] = pv[ply + 1][j];
-            pvLength[ply] = pvLength[ply + 1];
+            pv[atPly][atPly] = move;
+            for (int j = childPly; j < pvLength[childPly]; ++j) pv[atPly][j] = pv[childPly][j];
+            pvLength[atPly] = pvLength[childPly];
         }
     }
     return best;
 }
 
-// SearchMoves where every child is a leaf: a child is valued from what its move would do, and
-// only the last one tried is recorded, as if each had been made and taken back in turn.
-int CSearchEngine::SearchLeafMoves(int beta) {
+// SearchMoves where every child is a leaf. A child of fewer stones than a lap is valued from
+// what its move would do, without making it; the records and delta that making and taking back
+// each child would leave behind are written all the same.
+int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
     int best = -kInfinity;
     const int side = board.turn;
-    const int ownStore = StoreOf(side);
-    const int opponentStore = StoreOf(1 - side);
-    const int32_t ownRow = RowSum(board.pits, side);
-    const int32_t opponentRow = RowSum(board.pits, 1 - side);
-    pvLength[ply + 1] = ply + 1;
-    int move = 0;
-    for (unsigned moves = MovesOf(side); moves != 0 && best < beta;) {
-        move = TakeNextMove(moves, side);
+    const int childPly = atPly + 1;
+    const int lap = LapLength(board.skipOpponent);
+    const ShortSowings& sowings = ShortSowingsFor(board.skipOpponent);
+    const int32_t lead = board.pits[StoreOf(side)] - board.pits[StoreOf(1 - side)];
+    const int32_t ownRow = side == 0 ? rows.bottom : rows.top;
+    const int32_t opponentRow = side == 0 ? rows.top : rows.bottom;
+    HistoryEntry& entry = history[HistoryIndex(atPly)];
+    pvLength[childPly] = childPly;
+    for (unsigned bins = NonEmptyBins(board.pits, side); bins != 0 && best < beta;) {
+        const int move = 7 * side + TakeHighestBin(bins);
+        const int32_t stones = board.pits[move];
         int value;
-        if (board.IsShortMove(move)) {
-            const ShortMove plan = board.PlanShortMove(move);
-            const SowingStep& step = *plan.step;
+        if (stones < lap) {
+            const ShortMove plan =
+                Board::PlanShortMove(board.pits, sowings[move][stones], board.takeStealer);
+            entry.move = move;
+            Board::WriteChange(entry.delta, move, plan);
             if (CountNode()) {
-                PushMove(move);
-                Abandon();
+                board.ApplyShortMove(move, plan);
+                Abandon(childPly);
             }
-            const int32_t lead = board.pits[ownStore] + step.delta[ownStore] + plan.captured +
-                                 plan.stealer -
-                                 (board.pits[opponentStore] + step.delta[opponentStore]);
-            const bool gameOver = ownRow + step.ownRowChange - plan.stealer == 0 ||
-                                  opponentRow + step.opponentRowChange - plan.captured == 0;
-            value = step.freeMove ? LeafValue(lead, gameOver) : -LeafValue(-lead, gameOver);
+            value = ShortLeafValue(plan, lead, ownRow, opponentRow);
         } else {
-            PushMove(move);
-            EnterNode();
-            value = board.turn == side ? Evaluate() : -Evaluate();
-            UndoMove();
+            value = ValueLapLeaf(move, entry, childPly);
         }
         if (value > best) {
             best = value;
-            pv[ply][ply] = move;
-            pvLength[ply] = ply + 1;
+            pv[atPly][atPly] = move;
+            pvLength[atPly] = childPly;
         }
     }
-    RecordMove(move);
+    // The last child tried is the last move made, as far as anyone can tell afterwards.
+    PitVector::Load(entry.delta).Store(board.delta);
     return best;
 }
 
-// Bit k stands for the side's bin k when it holds stones. The side's bins are the same again
-// after each of its moves is taken back, so one reading serves the whole node.
-inline unsigned CSearchEngine::MovesOf(int side) const {
-    unsigned moves = 0;
-    for (int k = 0; k < 6; ++k) moves |= (board.pits[7 * side + k] != 0 ? 1u : 0u) << k;
-    return moves;
-}
-
-// Bins are tried from the one beside the side's own store to the farthest.
-inline int CSearchEngine::TakeNextMove(unsigned& moves, int side) {
-    const int k = std::bit_width(moves) - 1;
-    moves &= ~(1u << k);
-    return 7 * side + k;
+// A leaf after a move of a lap or more is rare: it is made and taken back.
+int CSearchEngine::ValueLapLeaf(int32_t move, HistoryEntry& entry, int childPly) {
+    const int side = board.turn;
+    entry.move = move;
+    board.Sow(move);
+    PitVector::Load(board.delta).Store(entry.delta);
+    if (CountNode()) Abandon(childPly);
+    const int value = board.turn == side ? Evaluate() : -Evaluate();
+    board.turn = side;
+    for (int i = 0; i < kPitCount; ++i) board.pits[i] -= board.delta[i];
+    return value;
 }
 
 int CSearchEngine::SearchPosition() {

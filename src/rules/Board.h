@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "rules/BoardGeometry.h"
+#include "rules/PitVector.h"
 #include "rules/SowingTable.h"
 
 // A move of fewer stones than a lap, worked out from the position before anything changes.
@@ -44,6 +45,11 @@ struct Board {
     bool IsShortMove(int32_t bin) const { return pits[bin] < LapLength(skipOpponent); }
     // For a legal bin that IsShortMove.
     ShortMove PlanShortMove(int32_t bin) const;
+    // The same for the position `from`, where `step` is the bin's ShortSowing.
+    static ShortMove PlanShortMove(const int32_t (&from)[kPitCount], const SowingStep& step,
+                                   bool takeStealer);
+    // Sow for a move planned on this very position; returns the move's gain.
+    int32_t ApplyShortMove(int32_t bin, const ShortMove& move);
     // `values` + the capture's change, for `values` already holding the sowing's change.
     static void AddCapture(int32_t (&values)[kPitCount], int32_t bin, const ShortMove& move);
     // Writes the change of a planned move to `out` without making it.
@@ -61,15 +67,17 @@ inline int32_t Board::MakeMove(int32_t bin) {
 }
 
 inline ShortMove Board::PlanShortMove(int32_t bin) const {
-    const SowingStep& step = ShortSowing(skipOpponent, bin, pits[bin]);
-    ShortMove move{&step, 0, 0};
+    return PlanShortMove(pits, ShortSowing(skipOpponent, bin, pits[bin]), takeStealer);
+}
+
+// Without branches: whether a move captures is as hard to foresee as a coin toss.
+inline ShortMove Board::PlanShortMove(const int32_t (&from)[kPitCount], const SowingStep& step,
+                                      bool takeStealer) {
     // The last stone captures when it falls into an empty bin of the mover's row.
-    if (step.endsOnOwnBin && pits[step.last] + step.delta[step.last] == 1) {
-        const int opposite = OppositeBin(step.last);
-        move.captured = pits[opposite] + step.delta[opposite];
-        move.stealer = takeStealer ? 1 : 0;
-    }
-    return move;
+    const int32_t captures = static_cast<int32_t>(step.endsOnOwnBin) &
+                             static_cast<int32_t>(from[step.last] + step.delta[step.last] == 1);
+    const int32_t opposite = from[step.opposite] + step.delta[step.opposite];
+    return {&step, opposite & -captures, captures & static_cast<int32_t>(takeStealer)};
 }
 
 inline void Board::AddCapture(int32_t (&values)[kPitCount], int32_t bin, const ShortMove& move) {
@@ -80,7 +88,7 @@ inline void Board::AddCapture(int32_t (&values)[kPitCount], int32_t bin, const S
 }
 
 inline void Board::WriteChange(int32_t (&out)[kPitCount], int32_t bin, const ShortMove& move) {
-    for (int i = 0; i < kPitCount; ++i) out[i] = move.step->delta[i];
+    PitVector::Load(move.step->delta).Store(out);
     if (move.captured != 0 || move.stealer != 0) AddCapture(out, bin, move);
 }
 
@@ -95,12 +103,14 @@ inline int32_t Board::Sow(int32_t bin) {
         return myGain;
     }
 
-    const ShortMove move = PlanShortMove(bin);
+    return ApplyShortMove(bin, PlanShortMove(bin));
+}
+
+inline int32_t Board::ApplyShortMove(int32_t bin, const ShortMove& move) {
     const SowingStep& step = *move.step;
-    for (int i = 0; i < kPitCount; ++i) {
-        delta[i] = step.delta[i];
-        pits[i] += step.delta[i];
-    }
+    const PitVector change = PitVector::Load(step.delta);
+    (PitVector::Load(pits) + change).Store(pits);
+    change.Store(delta);
     // Only a capture changes anything after the sowing; a free move never captures.
     if (move.captured != 0 || move.stealer != 0) {
         AddCapture(delta, bin, move);

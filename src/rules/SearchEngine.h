@@ -53,21 +53,28 @@ class CSearchEngine {
     Board board;
 
   private:
-    // AlphaBeta's steps, split so that the search's leaves are handled without a call.
-    void EnterNode();
+    // Stones in each side's six bins, carried from a node to its children so that the test for
+    // the end of the game needs no reading of the board.
+    struct RowCounts {
+        int32_t bottom;
+        int32_t top;
+        bool AnyEmpty() const { return bottom == 0 || top == 0; }
+        RowCounts After(int side, const ShortMove& move) const;
+    };
+
+    // AlphaBeta below its root. The search leaves the fields ply and historyCount as they were
+    // at the root and carries the ply of each node with it; Abandon brings both fields to the
+    // node being entered before it jumps, so SearchPosition takes back exactly the moves made.
+    int SearchBelow(int depth, int alpha, int beta, int atPly, RowCounts rows);
+    int SearchMoves(int depth, int alpha, int beta, int atPly, RowCounts rows);
+    int SearchLeafMoves(int beta, int atPly, RowCounts rows);
+    int ValueLapLeaf(int32_t move, HistoryEntry& entry, int childPly);
+    RowCounts MakeSearchMove(int32_t move, const int32_t (&before)[kPitCount], HistoryEntry& entry,
+                             RowCounts rows);
+    bool ChildrenAreLeaves(int depth, int atPly) const;
+    int HistoryIndex(int atPly) const { return historyCount + atPly - ply; }
     bool CountNode();
-    [[noreturn]] void Abandon();
-    bool ChildrenAreLeaves(int depth) const;
-    int VisitChild(int depth, int alpha, int beta);
-    int SearchMoves(int depth, int alpha, int beta);
-    int SearchLeafMoves(int beta);
-    unsigned MovesOf(int side) const;
-    static int TakeNextMove(unsigned& moves, int side);
-    // DoMove and UndoMove for the search, which knows its moves are legal and fit the history.
-    // RestoreMove takes the position back from `before`, the pits as they were before the move.
-    void PushMove(int32_t bin);
-    void RestoreMove(const int32_t (&before)[kPitCount], int side);
-    void RecordMove(int32_t bin);
+    [[noreturn]] void Abandon(int atPly);
     void TraceIteration(int depth, int value) const;
     void DropOldestEntry();
 };

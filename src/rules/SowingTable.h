@@ -15,6 +15,8 @@ struct alignas(64) SowingStep {
     bool endsOnOwnBin;         // the last stone lands in one of the mover's bins
     int8_t ownRowChange;       // change of the stones in the mover's six bins
     int8_t opponentRowChange;  // change of the stones in the opponent's six bins
+    int8_t storeLeadChange;    // change of the mover's store minus that of the opponent's
+    int8_t opposite;           // the bin opposite `last` when endsOnOwnBin, else `last` itself
 };
 
 constexpr int LapLength(bool skipOpponent) {
@@ -44,9 +46,12 @@ constexpr SowingStep MakeStep(bool skipOpponent, int bin, int stones) {
         step.opponentRowChange =
             static_cast<int8_t>(step.opponentRowChange + step.delta[7 * (1 - side) + k]);
     }
+    step.storeLeadChange =
+        static_cast<int8_t>(step.delta[ownStore] - step.delta[StoreOf(1 - side)]);
     step.last = static_cast<int8_t>(position);
     step.freeMove = stones > 0 && position == ownStore;
     step.endsOnOwnBin = position != ownStore && SideOf(position) == side;
+    step.opposite = static_cast<int8_t>(step.endsOnOwnBin ? OppositeBin(position) : position);
     return step;
 }
 
@@ -69,7 +74,14 @@ inline constexpr SowingTable kSowingTable{};
 
 }  // namespace sowing_detail
 
+// Every move of fewer stones than a lap of the walk, by bin and stones, under one option.
+using ShortSowings = SowingStep[sowing_detail::kSowableBins][sowing_detail::kLongestShortWalk + 1];
+
+inline const ShortSowings& ShortSowingsFor(bool skipOpponent) {
+    return sowing_detail::kSowingTable.steps[skipOpponent];
+}
+
 // The move of `stones` stones from `bin`, for fewer stones than a lap of the walk.
 inline const SowingStep& ShortSowing(bool skipOpponent, int bin, int stones) {
-    return sowing_detail::kSowingTable.steps[skipOpponent][bin][stones];
+    return ShortSowingsFor(skipOpponent)[bin][stones];
 }
