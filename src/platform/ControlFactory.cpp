@@ -87,9 +87,11 @@ QWidget* MakeListBox(const ControlTemplate& control, QWidget* dialog) {
     return list;
 }
 
+// Static text wraps at blanks; what does not fit below is cut off.
 QWidget* MakeLabel(const ControlTemplate& control, QWidget* dialog) {
     auto* label = new QLabel(dialog);
     label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
     label->setText(Text(control));
     const bool centred = control.kind == ControlKind::CenteredLabel;
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "platform/PressedLook.h"
 #include "platform/WindowsConstants.h"
 
 namespace {
@@ -21,12 +22,12 @@ QListWidget* AsList(QWidget* widget) {
 }  // namespace
 
 void CButton::SetState(bool pressed) {
-    if (QAbstractButton* button = AsButton(Widget())) button->setDown(pressed);
+    if (QAbstractButton* button = AsButton(Widget())) SetPressedLook(button, pressed);
 }
 
 bool CButton::GetState() const {
     const QAbstractButton* button = AsButton(Widget());
-    return button != nullptr && button->isDown();
+    return button != nullptr && HasPressedLook(button);
 }
 
 void CButton::SetCheck(int check) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "platform/PressedLook.h"
 #include "platform/WindowsConstants.h"
 
 namespace {
@@ -26,7 +27,9 @@ bool CWnd::IsWindowVisible() const {
 }
 
 void CWnd::EnableWindow(bool enable) {
-    if (widget_ != nullptr) widget_->setEnabled(enable);
+    if (widget_ == nullptr) return;
+    widget_->setEnabled(enable);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) KeepPressedLook(button);
 }
 
 bool CWnd::IsWindowEnabled() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/MessageBox.h"
 #include "platform/WindowsConstants.h"
 
@@ -12,24 +14,34 @@ ScriptedMessageBoxes::ScriptedMessageBoxes() {
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() {
     SetMessageBoxHandlerForTesting(nullptr);
-    for (const Box& box : script_) ADD_FAILURE() << "message box never shown: " << box.text;
+    for (const Box& box : script_) {
+        ADD_FAILURE() << "message box never shown: "
+                      << testing::DescribeMatcher<const std::string&>(box.text);
+    }
 }
 
 ScriptedMessageBoxes& ScriptedMessageBoxes::Expect(const std::string& text, unsigned type,
-                                                   int answer) {
-    script_.push_back({text, type, answer});
+                                                   int answer, std::function<void()> whenShown) {
+    return ExpectThat(testing::Eq(text), type, answer, std::move(whenShown));
+}
+
+ScriptedMessageBoxes& ScriptedMessageBoxes::ExpectThat(testing::Matcher<const std::string&> text,
+                                                       unsigned type, int answer,
+                                                       std::function<void()> whenShown) {
+    script_.push_back({std::move(text), type, answer, std::move(whenShown)});
     return *this;
 }
 
 int ScriptedMessageBoxes::Answer(const std::string& text, unsigned type) {
-    ++shown_;
+    shown_.push_back(text);
     if (script_.empty()) {
         ADD_FAILURE() << "unexpected message box: " << text;
         return IDCANCEL;
     }
     const Box box = script_.front();
     script_.pop_front();
-    EXPECT_EQ(box.text, text);
+    EXPECT_THAT(text, box.text);
     EXPECT_EQ(box.type, type) << text;
+    if (box.whenShown) box.whenShown();
     return box.answer;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 // Answers message boxes from a script while it lives. Each box must be the next one scripted,
-// with the same text and type; any other box fails the test and is answered with Cancel, and
-// boxes scripted but never shown fail it when the script ends.
+// with the same type and a matching text; any other box fails the test and is answered with
+// Cancel, and boxes scripted but never shown fail it when the script ends.
 class ScriptedMessageBoxes {
   public:
     ScriptedMessageBoxes();
@@ -13,19 +17,25 @@ class ScriptedMessageBoxes {
     ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
     ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
 
-    ScriptedMessageBoxes& Expect(const std::string& text, unsigned type, int answer);
-    int Shown() const { return shown_; }
-    bool Done() const { return script_.empty(); }
+    // `whenShown` runs while the box is up, before it is answered.
+    ScriptedMessageBoxes& Expect(const std::string& text, unsigned type, int answer,
+                                 std::function<void()> whenShown = nullptr);
+    ScriptedMessageBoxes& ExpectThat(testing::Matcher<const std::string&> text, unsigned type,
+                                     int answer, std::function<void()> whenShown = nullptr);
+
+    // The texts of the boxes shown so far, scripted or not.
+    const std::vector<std::string>& Shown() const { return shown_; }
 
   private:
     struct Box {
-        std::string text;
+        testing::Matcher<const std::string&> text;
         unsigned type;
         int answer;
+        std::function<void()> whenShown;
     };
 
     int Answer(const std::string& text, unsigned type);
 
     std::deque<Box> script_;
-    int shown_ = 0;
+    std::vector<std::string> shown_;
 };

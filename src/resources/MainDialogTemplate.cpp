@@ -1,0 +1,57 @@
+#include "resources/MainDialogTemplate.h"
+
+namespace {
+
+constexpr unsigned kCommand = kTabStop;
+
+DialogTemplate MakeMainDialogTemplate() {
+    using K = ControlKind;
+    return DialogTemplate{
+        102,
+        "Tessary v1.4",
+        "Comic Sans MS",
+        12,
+        186,
+        93,
+        true,
+        {
+            {kIdcPit0, K::PushButton, "1", 35, 46, 14, 10},
+            {kIdcPit1, K::PushButton, "2", 54, 46, 14, 10},
+            {kIdcPit2, K::PushButton, "3", 74, 46, 14, 10},
+            {kIdcPit3, K::PushButton, "4", 94, 46, 14, 10},
+            {kIdcPit4, K::PushButton, "5", 112, 46, 14, 10},
+            {kIdcPit5, K::PushButton, "6", 130, 46, 14, 10},
+            {kIdcPit12, K::PushButton, "13", 35, 32, 14, 10},
+            {kIdcPit11, K::PushButton, "12", 54, 32, 14, 10},
+            {kIdcPit10, K::PushButton, "11", 74, 32, 14, 10},
+            {kIdcPit9, K::PushButton, "10", 94, 32, 14, 10},
+            {kIdcPit8, K::PushButton, "9", 112, 32, 14, 10},
+            {kIdcPit7, K::PushButton, "8", 130, 32, 14, 10},
+            {kIdcBottomStore, K::FlatPushButton, "7", 150, 31, 20, 25},
+            {kIdcTopStore, K::FlatPushButton, "0,14", 10, 31, 20, 25},
+            {kIdcNew, K::PushButton, "New", 5, 77, 35, 12, kCommand},
+            {kIdcOptions, K::PushButton, "Options", 51, 77, 35, 12, kCommand},
+            {kIdcAbout, K::DefaultPushButton, "About", 97, 77, 35, 12, kCommand},
+            {kIdcExit, K::PushButton, "Exit", 143, 77, 35, 12, kCommand},
+            {-1, K::GroupBox, "", 4, 22, 87, 40},
+            {-1, K::GroupBox, "", 90, 22, 89, 40},
+            {-1, K::CenteredLabel, "TESSARY", 67, 2, 45, 10},
+            {kIdcLeftWins, K::Label, "000", 14, 17, 21, 8},
+            {kIdcRightWins, K::Label, "000", 153, 17, 19, 8},
+            {kIdcTopYourMove, K::Label, "your move...     <---        <----", 44, 16, 96, 8},
+            {kIdcTopWait, K::Label, "wait, my move ...", 46, 17, 48, 8, kHidden},
+            {kIdcLeftScore, K::Label, "99999", 12, 62, 27, 8},
+            {kIdcRightScore, K::Label, "99999", 151, 62, 27, 8},
+            {kIdcBottomYourMove, K::Label, "your move...    ---->         --->", 48, 62, 86, 8,
+             kHidden},
+            {kIdcBottomWait, K::Label, "wait, my move ...", 47, 62, 48, 8, kHidden},
+            {kIdcThinking, K::Label, "Please be patient. I'm thinking...", 42, 76, 95, 8, kHidden},
+        }};
+}
+
+}  // namespace
+
+const DialogTemplate& MainDialogTemplate() {
+    static const DialogTemplate main = MakeMainDialogTemplate();
+    return main;
+}

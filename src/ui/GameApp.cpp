@@ -1,0 +1,11 @@
+#include "ui/GameApp.h"
+
+#include "ui/GameDlg.h"
+
+bool CGameApp::InitInstance() {
+    CGameDlg dialog;
+    mainWindow = &dialog;
+    dialog.DoModal();
+    mainWindow = nullptr;
+    return false;
+}

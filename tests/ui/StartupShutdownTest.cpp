@@ -1,0 +1,193 @@
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <ostream>
+#include <string>
+
+#include "GameTexts.h"
+#include "GameWindowTest.h"
+#include "ScriptedMessageBoxes.h"
+#include "platform/Wait.h"
+#include "platform/WindowsConstants.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+enum class Way { kExitButton, kCloseRequest, kEscape };
+
+struct CloseCase {
+    Way way;
+    bool filePresent;
+    int answer;  // to the save question; 0 when none is asked
+    bool written;
+    bool closes;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << "way " << static_cast<int>(c.way) << (c.filePresent ? ", file present" : ", no file")
+         << ", answer " << c.answer;
+}
+
+constexpr const char* kOldFile = "leftWins 7\nmaxSearchTime 10\n";
+
+class CloseTest : public GameWindowTest, public testing::WithParamInterface<CloseCase> {
+  protected:
+    void CloseBy(Way way) {
+        switch (way) {
+            case Way::kExitButton:
+                Click(dialog->exitButton);
+                break;
+            case Way::kCloseRequest:
+                dialog->Widget()->close();
+                break;
+            case Way::kEscape:
+                QTest::keyClick(dialog->Widget(), Qt::Key_Escape);
+                break;
+        }
+    }
+};
+
+std::string CloseCaseName(const testing::TestParamInfo<CloseCase>& info) {
+    const CloseCase& c = info.param;
+    const char* const ways[] = {"ExitButton", "CloseRequest", "Escape"};
+    const char* answer = c.answer == IDYES      ? "Yes"
+                         : c.answer == IDNO     ? "No"
+                         : c.answer == IDCANCEL ? "Cancel"
+                                                : "NoQuestion";
+    return std::string(ways[static_cast<int>(c.way)]) +
+           (c.filePresent ? "FilePresent" : "FileMissing") + answer;
+}
+
+TEST_P(CloseTest, AsksOnlyForAMissingFileAndWritesAsAnswered) {
+    const CloseCase& c = GetParam();
+    if (c.filePresent) WriteSettingsFile(kOldFile);
+    CGameDlg& window = Open();
+    window.rightWins = 9;
+    ScriptedMessageBoxes boxes;
+    if (c.answer != 0) boxes.Expect(texts::kSaveQuestion, MB_YESNOCANCEL, c.answer);
+    CloseBy(c.way);
+    EXPECT_EQ(!c.closes, window.Widget()->isVisible());
+    if (c.written) {
+        EXPECT_THAT(ReadSettingsFile(), HasSubstr("\nrightWins 9\n"));
+    } else if (c.filePresent) {
+        EXPECT_EQ(kOldFile, ReadSettingsFile());
+    } else {
+        EXPECT_FALSE(SettingsFileExists());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
+                         testing::Values(CloseCase{Way::kExitButton, true, 0, true, true},
+                                         CloseCase{Way::kExitButton, false, IDYES, true, true},
+                                         CloseCase{Way::kExitButton, false, IDNO, false, true},
+                                         CloseCase{Way::kExitButton, false, IDCANCEL, false, false},
+                                         CloseCase{Way::kCloseRequest, true, 0, true, true},
+                                         CloseCase{Way::kCloseRequest, false, IDYES, true, true},
+                                         CloseCase{Way::kCloseRequest, false, IDNO, false, true},
+                                         CloseCase{Way::kCloseRequest, false, IDCANCEL, false,
+                                                   false},
+                                         CloseCase{Way::kEscape, true, 0, false, true},
+                                         CloseCase{Way::kEscape, false, 0, false, true}),
+                         CloseCaseName);
+
+using ShutdownTest = CloseTest;
+
+TEST_F(ShutdownTest, ExitAsksAgainAfterACancelledQuestion) {
+    CGameDlg& window = Open();
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(texts::kSaveQuestion, MB_YESNOCANCEL, IDCANCEL)
+        .Expect(texts::kSaveQuestion, MB_YESNOCANCEL, IDYES);
+    Click(window.exitButton);
+    EXPECT_FALSE(window.closeConfirmed);
+    EXPECT_TRUE(window.Widget()->isVisible());
+    Click(*window.binButtons[2]);
+    EXPECT_EQ(1, window.enginePtr->historyCount) << "still playable";
+    Click(window.exitButton);
+    EXPECT_FALSE(window.Widget()->isVisible());
+    EXPECT_TRUE(SettingsFileExists());
+}
+
+// A folder in the file's place cannot be replaced by a file: the person is told why and
+// decides whether to close without saving.
+TEST_F(ShutdownTest, FileThatCannotBeWrittenIsReportedAndKeepsTheWindowOnNo) {
+    struct Case {
+        Way way;
+        int answer;
+        bool closes;
+    };
+    const Case cases[] = {{Way::kExitButton, IDNO, false},
+                          {Way::kCloseRequest, IDNO, false},
+                          {Way::kExitButton, IDYES, true},
+                          {Way::kCloseRequest, IDYES, true}};
+    ASSERT_TRUE(QDir().mkdir("tessary.ini"));
+    for (const Case& c : cases) {
+        CGameDlg& window = Open();
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectThat(testing::AllOf(HasSubstr("\"tessary.ini\""), HasSubstr("directory"),
+                                        HasSubstr("Close anyway?")),
+                         MB_YESNO, c.answer);
+        CloseBy(c.way);
+        EXPECT_EQ(!c.closes, window.Widget()->isVisible());
+    }
+}
+
+TEST_F(ShutdownTest, SettingsAreShownAtStartAndAComputerBelowMovesAtOnce) {
+    WriteSettingsFile(
+        "bottomPlayer 1\ntopPlayer 0\nleftWins 7\nrightScore 55\n"
+        "maxSearchTime 10\nanimate? 0\n");
+    CGameDlg& window = Open();
+    ASSERT_GE(window.enginePtr->historyCount, 1);
+    EXPECT_EQ(0, SideOf(window.enginePtr->history[0].move));
+    EXPECT_EQ(1, window.boardPtr->turn) << "the person above is to move";
+    EXPECT_TRUE(window.topYourMoveText.IsWindowVisible());
+    EXPECT_EQ("7", window.leftWinsText.GetWindowText());
+    EXPECT_EQ("55", window.rightScoreText.GetWindowText());
+    EXPECT_EQ(window.aboutButton.Widget(), window.Widget()->focusWidget());
+}
+
+// Real waits: the person's input meets the running work itself.
+class InputDuringMovesTest : public GameWindowTest {
+  protected:
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        SetWaitHookForTesting(nullptr);
+        Open();
+        dialog->enginePtr->maxSearchTime = 10;
+        dialog->animate = 1;
+        dialog->animationDelay = 5;
+    }
+};
+
+TEST_F(InputDuringMovesTest, ClicksDuringTheRunOfMovesAreDropped) {
+    WriteSettingsFile(kOldFile);  // Exit would close without a question
+    QTimer clicker;
+    int clicks = 0;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        Click(dialog->exitButton);
+        Click(*dialog->binButtons[5]);
+        ++clicks;
+    });
+    clicker.start(1);
+    Click(*dialog->binButtons[0]);  // no free move: the computer answers
+    clicker.stop();
+    EXPECT_GT(clicks, 0);
+    EXPECT_TRUE(dialog->Widget()->isVisible());
+    ASSERT_GE(dialog->enginePtr->historyCount, 2);
+    EXPECT_EQ(0, dialog->enginePtr->history[0].move);
+    EXPECT_EQ(1, SideOf(dialog->enginePtr->history[1].move));
+}
+
+TEST_F(InputDuringMovesTest, CloseRequestActsOnceTheComputerHasAnswered) {
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(texts::kSaveQuestion, MB_YESNOCANCEL, IDNO, [this] {
+        EXPECT_EQ(0, dialog->boardPtr->turn);
+        EXPECT_GE(dialog->enginePtr->historyCount, 2);
+        EXPECT_TRUE(dialog->exitButton.IsWindowVisible());
+    });
+    QTimer::singleShot(0, [this] { dialog->Widget()->close(); });
+    Click(*dialog->binButtons[0]);
+    EXPECT_FALSE(dialog->Widget()->isVisible());
+}
+
+}  // namespace
