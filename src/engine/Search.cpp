@@ -26,8 +26,10 @@ int ShortLeafValue(const ShortMove& move, int32_t lead, int32_t ownRow, int32_t 
     const int32_t newLead = lead + step.storeLeadChange + move.captured + move.stealer;
     const bool gameOver = ownRow + step.ownRowChange - move.stealer == 0 ||
                           opponentRow + step.opponentRowChange - move.captured == 0;
+    // Before the end, the lead is worth the same whichever side is to move at the leaf.
+    if (!gameOver) return newLead;
     // A free move leaves the same side to move; otherwise the leaf is the opponent's.
-    return step.freeMove ? LeafValue(newLead, gameOver) : -LeafValue(-newLead, gameOver);
+    return step.freeMove ? LeafValue(newLead, true) : -LeafValue(-newLead, true);
 }
 
 // Bit k is set when the side's bin k holds stones.
@@ -85,7 +87,9 @@ inline CSearchEngine::RowCounts CSearchEngine::RowCounts::After(int side,
                                                                 const ShortMove& move) const {
     const int32_t own = move.step->ownRowChange - move.stealer;
     const int32_t opponent = move.step->opponentRowChange - move.captured;
-    return {bottom + (side == 0 ? own : opponent), top + (side == 0 ? opponent : own)};
+    // The side changes from node to node, too often for a branch on it to be foreseen.
+    const int32_t swap = (own ^ opponent) & -side;
+    return {bottom + (own ^ swap), top + (opponent ^ swap)};
 }
 
 // A node's children are all leaves when the depth or the tables leave no room below them.
@@ -108,8 +112,8 @@ inline CSearchEngine::RowCounts CSearchEngine::MakeSearchMove(int32_t move,
     const int side = board.turn;
     const ShortMove plan = Board::PlanShortMove(
         before, ShortSowing(board.skipOpponent, move, stones), board.takeStealer);
-    board.ApplyShortMove(move, plan);
-    Board::WriteChange(entry.delta, move, plan);
+    // board.delta is left to the caller: below this move, the next move made overwrites it.
+    board.ApplyShortMove(move, plan, before, entry.delta);
     return rows.After(side, plan);
 }
 
@@ -133,11 +137,15 @@ int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCou
         if (best > alpha) alpha = best;
         const RowCounts childRows = MakeSearchMove(move, before, entry, rows);
         pvLength[childPly] = childPly;
-        if (CountNode()) Abandon(childPly);
+        if (CountNode()) {
+            PitVector::Load(entry.delta).Store(board.delta);
+            Abandon(childPly);
+        }
         // A free move continues the same side's turn: same window, no change of sign.
         const bool sameSide = board.turn == side;
         int value;
         if (childRows.AnyEmpty()) {
+            PitVector::Load(entry.delta).Store(board.delta);
             value = sameSide ? Evaluate() : -Evaluate();
         } else if (sameSide) {
             value = SearchBelow(depth - 1, alpha, beta, childPly, childRows);
@@ -181,7 +189,7 @@ int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
             entry.move = move;
             Board::WriteChange(entry.delta, move, plan);
             if (CountNode()) {
-                board.ApplyShortMove(move, plan);
+                board.ApplyShortMove(move, plan, board.pits, board.delta);
                 Abandon(childPly);
             }
             value = ShortLeafValue(plan, lead, ownRow, opponentRow);

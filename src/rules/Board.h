@@ -48,8 +48,10 @@ struct Board {
     // The same for the position `from`, where `step` is the bin's ShortSowing.
     static ShortMove PlanShortMove(const int32_t (&from)[kPitCount], const SowingStep& step,
                                    bool takeStealer);
-    // Sow for a move planned on this very position; returns the move's gain.
-    int32_t ApplyShortMove(int32_t bin, const ShortMove& move);
+    // Sows a move planned on this very position, `from` being a copy of its pits; the move's
+    // change goes to `change`, which MakeMove makes delta. Returns the move's gain.
+    int32_t ApplyShortMove(int32_t bin, const ShortMove& move, const int32_t (&from)[kPitCount],
+                           int32_t (&change)[kPitCount]);
     // `values` + the capture's change, for `values` already holding the sowing's change.
     static void AddCapture(int32_t (&values)[kPitCount], int32_t bin, const ShortMove& move);
     // Writes the change of a planned move to `out` without making it.
@@ -103,20 +105,22 @@ inline int32_t Board::Sow(int32_t bin) {
         return myGain;
     }
 
-    return ApplyShortMove(bin, PlanShortMove(bin));
+    return ApplyShortMove(bin, PlanShortMove(bin), pits, delta);
 }
 
-inline int32_t Board::ApplyShortMove(int32_t bin, const ShortMove& move) {
+inline int32_t Board::ApplyShortMove(int32_t bin, const ShortMove& move,
+                                     const int32_t (&from)[kPitCount],
+                                     int32_t (&change)[kPitCount]) {
     const SowingStep& step = *move.step;
-    const PitVector change = PitVector::Load(step.delta);
-    (PitVector::Load(pits) + change).Store(pits);
-    change.Store(delta);
+    const PitVector sown = PitVector::Load(step.delta);
+    (PitVector::Load(from) + sown).Store(pits);
+    sown.Store(change);
     // Only a capture changes anything after the sowing; a free move never captures.
     if (move.captured != 0 || move.stealer != 0) {
-        AddCapture(delta, bin, move);
+        AddCapture(change, bin, move);
         AddCapture(pits, bin, move);
     }
-    if (!step.freeMove) turn = 1 - turn;
+    turn ^= static_cast<int32_t>(!step.freeMove);  // turn is 0 or 1; a free move keeps it
     return step.storeDrops + move.stealer;
 }
 
