@@ -87,11 +87,9 @@ QWidget* MakeListBox(const ControlTemplate& control, QWidget* dialog) {
     return list;
 }
 
-// Static text wraps at blanks; what does not fit below is cut off.
 QWidget* MakeLabel(const ControlTemplate& control, QWidget* dialog) {
     auto* label = new QLabel(dialog);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setText(Text(control));
     const bool centred = control.kind == ControlKind::CenteredLabel;
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -133,14 +131,31 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
     return Has(control, kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
+// The font that stands in for the dialog font (Comic Neue for Comic Sans MS) is wider for
+// some texts: a label grows to show its text on one line rather than cut it off, from its
+// left edge or, when centred, from its middle.
+QRect FitLabel(const ControlTemplate& control, const QRect& place, const QWidget* label) {
+    const int textWidth = label->fontMetrics().horizontalAdvance(Text(control)) + 1;
+    if (textWidth <= place.width()) return place;
+    const int left = control.kind == ControlKind::CenteredLabel ? place.center().x() - textWidth / 2
+                                                                : place.left();
+    return QRect(left, place.top(), textWidth, place.height());
+}
+
 // A combo box's template height includes its dropped-down list; the closed box is as high
 // as its edit field.
 QRect PlaceOf(const ControlTemplate& control, const DialogBaseUnits& units, QWidget* widget) {
     QRect place = DialogUnitsToPixels(units, control.x, control.y, control.width, control.height);
-    if (control.kind == ControlKind::ComboBox) {
-        place.setHeight(std::min(place.height(), widget->sizeHint().height()));
+    switch (control.kind) {
+        case ControlKind::ComboBox:
+            place.setHeight(std::min(place.height(), widget->sizeHint().height()));
+            return place;
+        case ControlKind::Label:
+        case ControlKind::CenteredLabel:
+            return FitLabel(control, place, widget);
+        default:
+            return place;
     }
-    return place;
 }
 
 }  // namespace

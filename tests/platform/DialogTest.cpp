@@ -44,6 +44,14 @@ TEST_F(DialogTest, WindowAndControlsArePlacedInUnitsOfTheDialogFont) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+TEST_F(DialogTest, LabelGrowsToShowItsTextOnOneLine) {
+    const QWidget* label = WidgetOf<QWidget>(kNarrowLabel);
+    const QRect place = DialogUnitsToPixels(BaseUnitsOf(label->font()), 120, 100, 10, 8);
+    EXPECT_EQ(place.topLeft(), label->geometry().topLeft());
+    EXPECT_EQ(place.height(), label->height());
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("wait,   my move ..."));
+}
+
 TEST_F(DialogTest, ControlsHaveTheClassOfTheirKind) {
     struct Case {
         int id;

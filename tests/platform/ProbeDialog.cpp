@@ -35,6 +35,7 @@ const DialogTemplate& ProbeDialog::Layout() {
             {kHiddenLabel, K::Label, "hidden", 5, 90, 40, 8, kHidden},
             {-1, K::GroupBox, "Group", 2, 2, 100, 100},
             {kFlat, K::FlatPushButton, "7", 150, 5, 20, 25},
+            {kNarrowLabel, K::Label, "wait,   my move ...", 120, 100, 10, 8},
         }};
     return layout;
 }

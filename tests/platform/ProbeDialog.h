@@ -18,6 +18,7 @@ constexpr int kCombo = 107;
 constexpr int kList = 108;
 constexpr int kHiddenLabel = 109;
 constexpr int kFlat = 110;
+constexpr int kNarrowLabel = 111;  // its text is wider than its template width
 
 // A dialog with one control of every kind, which records what reaches its handlers.
 class ProbeDialog : public CDialog {
