@@ -97,19 +97,23 @@ inline bool CSearchEngine::ChildrenAreLeaves(int depth, int atPly) const {
     return depth == 1 || atPly + 1 >= kMaxPly || HistoryIndex(atPly) + 1 >= kHistorySize - 1;
 }
 
-// DoMove for the search from the position `before`, which the board holds: the move is legal
-// and its record, which goes to `entry`, fits the history.
+// DoMove for the search from the position `before`, which the board holds or held until a
+// sibling of this move was made on it: the move is legal and its record, which goes to
+// `entry`, fits the history.
 inline CSearchEngine::RowCounts CSearchEngine::MakeSearchMove(int32_t move,
                                                               const int32_t (&before)[kPitCount],
                                                               HistoryEntry& entry, RowCounts rows) {
     entry.move = move;
+    const int side = SideOf(move);
     const int32_t stones = before[move];
     if (stones >= LapLength(board.skipOpponent)) {
+        // Sow works on the board, which may still hold a sibling of this move.
+        board.turn = side;
+        PitVector::Load(before).Store(board.pits);
         board.Sow(move);
         PitVector::Load(board.delta).Store(entry.delta);
         return {RowSum(board.pits, 0), RowSum(board.pits, 1)};
     }
-    const int side = board.turn;
     const ShortMove plan = Board::PlanShortMove(
         before, ShortSowing(board.skipOpponent, move, stones), board.takeStealer);
     // board.delta is left to the caller: below this move, the next move made overwrites it.
@@ -129,7 +133,7 @@ int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCou
     const int side = board.turn;
     const int childPly = atPly + 1;
     HistoryEntry& entry = history[HistoryIndex(atPly)];
-    // Read from here rather than from the board, which each move taken back has just rewritten.
+    // Each move is made from this copy, straight over the one tried before it.
     int32_t before[kPitCount];
     PitVector::Load(board.pits).Store(before);
     for (unsigned bins = NonEmptyBins(before, side); bins != 0 && best < beta;) {
@@ -152,9 +156,6 @@ int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCou
         } else {
             value = -SearchBelow(depth - 1, -beta, -alpha, childPly, childRows);
         }
-        // UndoMove: the pits after a move minus its delta are the pits before it.
-        board.turn = side;
-        PitVector::Load(before).Store(board.pits);
         if (value > best) {
             best = value;
             pv[atPly][atPly] = move;
@@ -162,6 +163,9 @@ int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCou
             pvLength[atPly] = pvLength[childPly];
         }
     }
+    // UndoMove of the last move made: each sibling was made over the one before it.
+    board.turn = side;
+    PitVector::Load(before).Store(board.pits);
     return best;
 }
 
@@ -179,21 +183,25 @@ int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
     const int32_t opponentRow = side == 0 ? rows.top : rows.bottom;
     HistoryEntry& entry = history[HistoryIndex(atPly)];
     pvLength[childPly] = childPly;
+    // Only the last child tried leaves its record and delta behind; a short move's are written
+    // once, when the loop ends or the search is abandoned.
+    int lastShortMove = -1;
+    ShortMove lastPlan{};
     for (unsigned bins = NonEmptyBins(board.pits, side); bins != 0 && best < beta;) {
         const int move = 7 * side + TakeHighestBin(bins);
         const int32_t stones = board.pits[move];
         int value;
         if (stones < lap) {
-            const ShortMove plan =
-                Board::PlanShortMove(board.pits, sowings[move][stones], board.takeStealer);
-            entry.move = move;
-            Board::WriteChange(entry.delta, move, plan);
+            lastShortMove = move;
+            lastPlan = Board::PlanShortMove(board.pits, sowings[move][stones], board.takeStealer);
             if (CountNode()) {
-                board.ApplyShortMove(move, plan, board.pits, board.delta);
+                RecordShortMove(entry, move, lastPlan);
+                board.ApplyShortMove(move, lastPlan, board.pits, board.delta);
                 Abandon(childPly);
             }
-            value = ShortLeafValue(plan, lead, ownRow, opponentRow);
+            value = ShortLeafValue(lastPlan, lead, ownRow, opponentRow);
         } else {
+            lastShortMove = -1;
             value = ValueLapLeaf(move, entry, childPly);
         }
         if (value > best) {
@@ -202,9 +210,17 @@ int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
             pvLength[atPly] = childPly;
         }
     }
-    // The last child tried is the last move made, as far as anyone can tell afterwards.
-    PitVector::Load(entry.delta).Store(board.delta);
+    if (lastShortMove >= 0) {
+        RecordShortMove(entry, lastShortMove, lastPlan);
+        Board::WriteChange(board.delta, lastShortMove, lastPlan);
+    }
     return best;
+}
+
+inline void CSearchEngine::RecordShortMove(HistoryEntry& entry, int32_t move,
+                                           const ShortMove& plan) {
+    entry.move = move;
+    Board::WriteChange(entry.delta, move, plan);
 }
 
 // A leaf after a move of a lap or more is rare: it is made and taken back.

@@ -48,8 +48,9 @@ struct Board {
     // The same for the position `from`, where `step` is the bin's ShortSowing.
     static ShortMove PlanShortMove(const int32_t (&from)[kPitCount], const SowingStep& step,
                                    bool takeStealer);
-    // Sows a move planned on this very position, `from` being a copy of its pits; the move's
-    // change goes to `change`, which MakeMove makes delta. Returns the move's gain.
+    // Sows a move planned on the position `from`, which this board holds or held before another
+    // move of the same side was made on it; the move's change goes to `change`, which MakeMove
+    // makes delta. Returns the move's gain.
     int32_t ApplyShortMove(int32_t bin, const ShortMove& move, const int32_t (&from)[kPitCount],
                            int32_t (&change)[kPitCount]);
     // `values` + the capture's change, for `values` already holding the sowing's change.
@@ -120,7 +121,8 @@ inline int32_t Board::ApplyShortMove(int32_t bin, const ShortMove& move,
         AddCapture(change, bin, move);
         AddCapture(pits, bin, move);
     }
-    turn ^= static_cast<int32_t>(!step.freeMove);  // turn is 0 or 1; a free move keeps it
+    // Set rather than flipped, so that a position's siblings can be made over one another.
+    turn = SideOf(bin) ^ static_cast<int32_t>(!step.freeMove);
     return step.storeDrops + move.stealer;
 }
 

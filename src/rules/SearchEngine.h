@@ -69,6 +69,7 @@ class CSearchEngine {
     int SearchMoves(int depth, int alpha, int beta, int atPly, RowCounts rows);
     int SearchLeafMoves(int beta, int atPly, RowCounts rows);
     int ValueLapLeaf(int32_t move, HistoryEntry& entry, int childPly);
+    static void RecordShortMove(HistoryEntry& entry, int32_t move, const ShortMove& plan);
     RowCounts MakeSearchMove(int32_t move, const int32_t (&before)[kPitCount], HistoryEntry& entry,
                              RowCounts rows);
     bool ChildrenAreLeaves(int depth, int atPly) const;
