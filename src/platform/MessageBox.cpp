@@ -42,8 +42,7 @@ QWidget* Owner() {
     return app != nullptr && app->mainWindow != nullptr ? app->mainWindow->Widget() : nullptr;
 }
 
-// A box that cannot be dismissed without an answer gives the last button (No, or OK) when it
-// is closed anyway, as a Yes/No question can only be closed by answering it.
+// Closed without a button (its close box), a box answers as its Cancel, No or OK button.
 int ShowBox(const std::string& text, unsigned type) {
     QMessageBox box(Owner());
     box.setWindowTitle(QString::fromStdString(AfxGetAppName()));
@@ -66,6 +65,6 @@ int AfxMessageBox(const std::string& text, unsigned type, unsigned) {
     return ShowBox(text, type);
 }
 
-void SetMessageBoxHandlerForTesting(MessageBoxHandler handler_) {
-    handler = std::move(handler_);
+void SetMessageBoxHandlerForTesting(MessageBoxHandler replacement) {
+    handler = std::move(replacement);
 }
