@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -50,6 +51,7 @@ int ShowBox(const std::string& text, unsigned type) {
     box.setText(QString::fromStdString(text));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(ButtonsOf(type));
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // text only
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (const Answer& answer : kAnswers) {
