@@ -48,16 +48,21 @@ void AddTo(int32_t& total, int32_t amount) {
 
 }  // namespace
 
+// After a finished game a click asks for a new one; on No it does nothing more, on Yes the
+// bin is tried in the new game.
 void CGameDlg::Play(int32_t bin) {
-    if (gameOver && AfxMessageBox(kFinishedQuestion, MB_YESNO, 0) == IDYES) NewGame();
+    if (gameOver) {
+        if (AfxMessageBox(kFinishedQuestion, MB_YESNO, 0) != IDYES) return;
+        NewGame();
+    }
     if (SideOf(bin) != boardPtr->turn) {
         AfxMessageBox(bin < 7 ? kTopPlayersTurn : kBottomPlayersTurn, MB_OK, 0);
         return;
     }
     RefreshBoard();
     if (busy) return;
-    // After a game has ended, the options window may hand over a bin of a side without
-    // stones; such a bin cannot be played.
+    // A bin chosen before a new game began (the options window's choice after the end of a
+    // game) may hold no stones now; it cannot be played.
     if (!boardPtr->IsLegalMove(bin)) return;
     if (animate != 0) {
         busy = true;

@@ -242,34 +242,31 @@ TEST_F(GameFlowTest, ClickAfterTheEndAsksAndOnYesTriesTheBinInTheNewGame) {
     }
 }
 
-TEST_F(GameFlowTest, ClickAfterTheEndAnsweredNoPlaysOnTheFinishedPosition) {
+TEST_F(GameFlowTest, ClickAfterTheEndAnsweredNoDoesNothingMore) {
     CGameDlg& window = Open();
     window.topPlayer = 0;
     window.gameOver = true;
     window.rightScore = 21;
-    window.leftScore = 18;
     SetPosition({0, 0, 0, 0, 0, 1, 20, 0, 0, 0, 0, 0, 0, 18}, 0);
     ScriptedMessageBoxes boxes;
-    boxes.Expect(texts::kFinished, MB_YESNO, IDNO).Expect(texts::kBottomWins, MB_YESNO, IDNO);
+    boxes.Expect(texts::kFinished, MB_YESNO, IDNO);
     window.Play(5);
-    EXPECT_EQ(42, window.rightScore) << "the ended game counts again";
-    EXPECT_EQ(36, window.leftScore);
-    EXPECT_EQ(1, window.rightWins);
+    EXPECT_EQ(0, window.enginePtr->historyCount);
+    EXPECT_EQ(1, window.boardPtr->pits[5]);
+    EXPECT_EQ(21, window.rightScore);
+    EXPECT_TRUE(window.gameOver);
 }
 
-// The options window can hand over a bin of a side that has no stones left; it cannot be
-// played, and the program goes on.
+// The options window chooses a bin for the computer before Play begins a new game; in the new
+// game that bin may be empty. It cannot be played, and the program goes on.
 TEST_F(GameFlowTest, BinWithoutStonesChangesNothing) {
     CGameDlg& window = Open();
-    window.gameOver = true;
-    SetPosition({0, 0, 0, 0, 0, 0, 24, 0, 3, 0, 0, 0, 0, 21}, 0);
-    ScriptedMessageBoxes boxes;
-    boxes.Expect(texts::kFinished, MB_YESNO, IDNO);
-    window.Play(window.enginePtr->ThinkMove());
+    SetPosition({0, 4, 4, 4, 4, 4, 3, 4, 4, 4, 4, 4, 4, 1}, 0);
+    window.Play(0);
     EXPECT_EQ(0, window.enginePtr->historyCount);
-    EXPECT_EQ(24, window.boardPtr->pits[kBottomStore]);
-    EXPECT_EQ(0, window.rightScore);
-    EXPECT_TRUE(window.gameOver);
+    EXPECT_EQ(0, window.boardPtr->turn);
+    EXPECT_EQ(3, window.boardPtr->pits[kBottomStore]);
+    EXPECT_FALSE(window.gameOver);
 }
 
 TEST_F(GameFlowTest, NothingElseStartsWhileAMoveIsAnimated) {
