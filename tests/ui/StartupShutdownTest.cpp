@@ -135,7 +135,7 @@ TEST_F(ShutdownTest, FileThatCannotBeWrittenIsReportedAndKeepsTheWindowOnNo) {
 TEST_F(ShutdownTest, SettingsAreShownAtStartAndAComputerBelowMovesAtOnce) {
     WriteSettingsFile(
         "bottomPlayer 1\ntopPlayer 0\nleftWins 7\nrightScore 55\n"
-        "maxSearchTime 10\nanimate? 0\n");
+        "rightWins 4294967296\nmaxSearchTime 10\nanimate? 0\n");
     CGameDlg& window = Open();
     ASSERT_GE(window.enginePtr->historyCount, 1);
     EXPECT_EQ(0, SideOf(window.enginePtr->history[0].move));
@@ -143,6 +143,7 @@ TEST_F(ShutdownTest, SettingsAreShownAtStartAndAComputerBelowMovesAtOnce) {
     EXPECT_TRUE(window.topYourMoveText.IsWindowVisible());
     EXPECT_EQ("7", window.leftWinsText.GetWindowText());
     EXPECT_EQ("55", window.rightScoreText.GetWindowText());
+    EXPECT_EQ("0", window.rightWinsText.GetWindowText()) << "too large for 32 bits: not taken";
     EXPECT_EQ(window.aboutButton.Widget(), window.Widget()->focusWidget());
 }
 
