@@ -33,10 +33,8 @@ int ShortLeafValue(const ShortMove& move, int32_t lead, int32_t ownRow, int32_t 
 }
 
 // Bit k is set when the side's bin k holds stones.
-unsigned NonEmptyBins(const int32_t (&pits)[kPitCount], int side) {
-    unsigned bins = 0;
-    for (int k = 0; k < 6; ++k) bins |= (pits[7 * side + k] != 0 ? 1u : 0u) << k;
-    return bins;
+unsigned NonEmptyBins(const PitVector& pits, int side) {
+    return (pits.NonZeroPositions() >> (7 * side)) & 0x3fu;
 }
 
 // Takes the highest bin out of `bins`: a side's bins are tried from the one beside its own
@@ -135,8 +133,9 @@ int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCou
     HistoryEntry& entry = history[HistoryIndex(atPly)];
     // Each move is made from this copy, straight over the one tried before it.
     int32_t before[kPitCount];
-    PitVector::Load(board.pits).Store(before);
-    for (unsigned bins = NonEmptyBins(before, side); bins != 0 && best < beta;) {
+    const PitVector position = PitVector::Load(board.pits);
+    position.Store(before);
+    for (unsigned bins = NonEmptyBins(position, side); bins != 0 && best < beta;) {
         const int move = 7 * side + TakeHighestBin(bins);
         if (best > alpha) alpha = best;
         const RowCounts childRows = MakeSearchMove(move, before, entry, rows);
@@ -159,8 +158,9 @@ int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCou
         if (value > best) {
             best = value;
             pv[atPly][atPly] = move;
-            for (int j = childPly; j < pvLength[childPly]; ++j) pv[atPly][j] = pv[childPly][j];
-            pvLength[atPly] = pvLength[childPly];
+            const int32_t end = pvLength[childPly];
+            for (int j = childPly; j < end; ++j) pv[atPly][j] = pv[childPly][j];
+            pvLength[atPly] = end;
         }
     }
     // UndoMove of the last move made: each sibling was made over the one before it.
@@ -187,7 +187,8 @@ int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
     // once, when the loop ends or the search is abandoned.
     int lastShortMove = -1;
     ShortMove lastPlan{};
-    for (unsigned bins = NonEmptyBins(board.pits, side); bins != 0 && best < beta;) {
+    for (unsigned bins = NonEmptyBins(PitVector::Load(board.pits), side);
+         bins != 0 && best < beta;) {
         const int move = 7 * side + TakeHighestBin(bins);
         const int32_t stones = board.pits[move];
         int value;

@@ -37,4 +37,15 @@ struct PitVector {
     PitVector operator+(const PitVector& other) const {
         return {low + other.low, middle + other.middle, high + other.high, top + other.top};
     }
+
+    // Bit i is set when position i holds stones, for the positions 0 to 12.
+    unsigned NonZeroPositions() const {
+        const Quad weights = {1, 2, 4, 8};
+        const Quad zero = {};
+        Quad bits = ((low != zero) & weights) | ((middle != zero) & (weights << 4)) |
+                    ((high != zero) & (weights << 8));
+        bits |= __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
+        bits |= __builtin_shufflevector(bits, bits, 1, 0, 3, 2);
+        return static_cast<unsigned>(bits[0]) | (top[0] != 0 ? 1u << 12 : 0u);
+    }
 };
