@@ -63,7 +63,7 @@ struct Board {
     int32_t Capture(int last);
 };
 
-// Runs at every node of the search, hence inline and without a per-stone walk.
+// Inline, as are the steps below it: the search makes its moves with those steps.
 inline int32_t Board::MakeMove(int32_t bin) {
     if (!IsLegalMove(bin)) std::exit(1);
     return Sow(bin);

@@ -2,7 +2,6 @@
 
 #include <csetjmp>
 #include <cstdint>
-#include <cstring>
 
 #include "rules/Board.h"
 #include "rules/HistoryEntry.h"
@@ -79,24 +78,3 @@ class CSearchEngine {
     void TraceIteration(int depth, int value) const;
     void DropOldestEntry();
 };
-
-// DoMove and UndoMove run at every node of the search, hence inline.
-inline int32_t CSearchEngine::DoMove(int32_t bin) {
-    const int32_t myGain = board.MakeMove(bin);
-    if (historyCount == kHistorySize) DropOldestEntry();
-    HistoryEntry& entry = history[historyCount];
-    entry.move = bin;
-    std::memcpy(entry.delta, board.delta, sizeof entry.delta);
-    ++historyCount;
-    ++ply;
-    return myGain;
-}
-
-inline void CSearchEngine::UndoMove() {
-    if (historyCount == 0) return;
-    --historyCount;
-    --ply;
-    const HistoryEntry& entry = history[historyCount];
-    board.turn = SideOf(entry.move);
-    for (int i = 0; i < kPitCount; ++i) board.pits[i] -= entry.delta[i];
-}
