@@ -64,7 +64,15 @@ int CSearchEngine::AlphaBeta(int depth, int alpha, int beta) {
     if (depth == 0 || ply >= kMaxPly || historyCount >= kHistorySize - 1 || board.IsGameOver()) {
         return Evaluate();
     }
-    return SearchBelow(depth, alpha, beta, ply, {RowSum(board.pits, 0), RowSum(board.pits, 1)});
+    // Below the root, each node leaves the board to whichever move was made last: the next move
+    // is made over it from a copy. So the position is taken back here, once.
+    const PitVector root = PitVector::Load(board.pits);
+    const int32_t side = board.turn;
+    const int value =
+        SearchBelow(depth, alpha, beta, ply, {RowSum(board.pits, 0), RowSum(board.pits, 1)});
+    root.Store(board.pits);
+    board.turn = side;
+    return value;
 }
 
 // Counts a node; true when it is one on which the clock is read and the deadline has come.
@@ -163,9 +171,6 @@ int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCou
             pvLength[atPly] = end;
         }
     }
-    // UndoMove of the last move made: each sibling was made over the one before it.
-    board.turn = side;
-    PitVector::Load(before).Store(board.pits);
     return best;
 }
 
