@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
+#include "platform/AccessibleNames.h"
+#include "platform/ControlNeighbours.h"
 #include "platform/EditValidator.h"
 
 namespace {
@@ -142,14 +147,57 @@ QRect FitLabel(const ControlTemplate& control, const QRect& place, const QWidget
     return QRect(left, place.top(), textWidth, place.height());
 }
 
+// The width that shows the whole text of a check box or radio button: where the style begins
+// the text, after the indicator and its gap, and the text itself.
+int WidthForText(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const QStyle::SubElement contents =
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    const int textLeft = button->style()->subElementRect(contents, &option, button).left();
+    return textLeft + button->fontMetrics().horizontalAdvance(button->text()) + 1;
+}
+
+// The smallest share of the dialog font that a check box or radio button may set its text in.
+constexpr double kSmallestTextScale = 0.8;
+constexpr double kTextStep = 0.25;  // points
+
+void ShrinkTextToFit(QAbstractButton* button, int room) {
+    QFont font = button->font();
+    const double smallest = font.pointSizeF() * kSmallestTextScale;
+    while (WidthForText(button) > room && font.pointSizeF() - kTextStep >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - kTextStep);
+        button->setFont(font);
+    }
+}
+
+// A check box or radio button grows to show its whole text, as far as the next control on its
+// line or the dialog's edge. Where even that is too narrow, it sets its text a little smaller
+// rather than cut it off.
+QRect FitButton(const QRect& place, QWidget* widget, int rightLimit) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    const int room = std::max(place.width(), rightLimit - place.left());
+    ShrinkTextToFit(button, room);
+    const int width = std::clamp(WidthForText(button), place.width(), room);
+    return QRect(place.left(), place.top(), width, place.height());
+}
+
 // A combo box's template height includes its dropped-down list; the closed box is as high
 // as its edit field.
-QRect PlaceOf(const ControlTemplate& control, const DialogBaseUnits& units, QWidget* widget) {
+QRect PlaceOf(const DialogTemplate& dialogTemplate, std::size_t index, const DialogBaseUnits& units,
+              QWidget* widget) {
+    const ControlTemplate& control = dialogTemplate.controls[index];
     QRect place = DialogUnitsToPixels(units, control.x, control.y, control.width, control.height);
     switch (control.kind) {
         case ControlKind::ComboBox:
             place.setHeight(std::min(place.height(), widget->sizeHint().height()));
             return place;
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            return FitButton(place, widget,
+                             MulDiv(RightLimitOf(dialogTemplate, index), units.x, 4));
         case ControlKind::Label:
         case ControlKind::CenteredLabel:
             return FitLabel(control, place, widget);
@@ -158,18 +206,39 @@ QRect PlaceOf(const ControlTemplate& control, const DialogBaseUnits& units, QWid
     }
 }
 
-}  // namespace
-
-QWidget* CreateControl(const ControlTemplate& control, const DialogBaseUnits& units,
-                       QWidget* dialog) {
+QWidget* CreateControl(const DialogTemplate& dialogTemplate, std::size_t index,
+                       const DialogBaseUnits& units, QWidget* dialog) {
+    const ControlTemplate& control = dialogTemplate.controls[index];
     QWidget* widget = MakeWidget(control, dialog);
     widget->setFocusPolicy(FocusPolicyOf(control));
-    widget->setGeometry(PlaceOf(control, units, widget));
-    // Statics let clicks through to the controls they frame or touch, and lie beneath them.
-    if (IsStatic(control.kind)) {
-        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-        widget->lower();
-    }
+    widget->setGeometry(PlaceOf(dialogTemplate, index, units, widget));
+    // Statics let clicks through to the controls they frame or touch.
+    if (IsStatic(control.kind)) widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     widget->setHidden(Has(control, kHidden));
     return widget;
+}
+
+// Where controls overlap, the earlier one in the template lies above the later one, as on
+// Windows; statics lie beneath all the others.
+void StackInTemplateOrder(const DialogTemplate& dialogTemplate,
+                          const std::vector<QWidget*>& widgets) {
+    for (std::size_t i = widgets.size(); i-- > 0;) {
+        if (!IsStatic(dialogTemplate.controls[i].kind)) widgets[i]->raise();
+    }
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (IsStatic(dialogTemplate.controls[i].kind)) widgets[i]->lower();
+    }
+}
+
+}  // namespace
+
+std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
+                                     const DialogBaseUnits& units, QWidget* dialog) {
+    std::vector<QWidget*> widgets;
+    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+        widgets.push_back(CreateControl(dialogTemplate, i, units, dialog));
+    }
+    NameFieldsAfterTheirLabels(dialogTemplate, widgets);
+    StackInTemplateOrder(dialogTemplate, widgets);
+    return widgets;
 }

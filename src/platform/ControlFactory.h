@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
 
 class QWidget;
 
-// Makes the widget of one template control as a child of `dialog`, placed in dialog units and
-// styled as the template says. Notifications are connected by the dialog.
-QWidget* CreateControl(const ControlTemplate& control, const DialogBaseUnits& units,
-                       QWidget* dialog);
+// Makes the widgets of the template's controls as children of `dialog` and returns them in
+// template order, each placed in dialog units, styled as the template says and named for
+// screen readers. Notifications are connected by the dialog.
+std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
+                                     const DialogBaseUnits& units, QWidget* dialog);

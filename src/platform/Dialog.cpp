@@ -51,11 +51,12 @@ void CDialog::MakeWindow() {
     const DialogBaseUnits units = BaseUnitsOf(widget_->font());
     widget_->setFixedSize(
         DialogUnitsToPixels(units, 0, 0, template_.width, template_.height).size());
-    for (const ControlTemplate& control : template_.controls) {
-        QWidget* widget = CreateControl(control, units, widget_.get());
-        if (control.id != -1) widget_->Connect(widget, control.id);
+    const std::vector<QWidget*> widgets = CreateControls(template_, units, widget_.get());
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const ControlTemplate& control = template_.controls[i];
+        if (control.id != -1) widget_->Connect(widgets[i], control.id);
         controls_.push_back(HandleFor(control.kind));
-        controls_.back()->Attach(widget);
+        controls_.back()->Attach(widgets[i]);
     }
 }
 

@@ -2,13 +2,24 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QRect>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
 // The sample whose mean width is the average character width.
 constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+// The point size of a desktop's ordinary text, at which dialogs keep their template's font.
+constexpr double kUsualTextPointSize = 10.0;
+
+// Never below 1: the template's size is the smallest the dialog was laid out for. A desktop
+// font sized in pixels has no point size (-1) and leaves the dialog font as it is.
+double DesktopTextScale() {
+    return std::max(1.0, QGuiApplication::font().pointSizeF() / kUsualTextPointSize);
+}
 
 }  // namespace
 
@@ -34,6 +45,6 @@ QRect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int width,
 
 QFont DialogFont(const char* family, int pointSize) {
     QFont font(QString::fromUtf8(family));
-    font.setPointSize(pointSize);
+    font.setPointSizeF(pointSize * DesktopTextScale());
     return font;
 }

@@ -19,5 +19,7 @@ int MulDiv(int a, int b, int c);
 // A rectangle in dialog units as pixels; each of position and size is converted by itself.
 QRect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int width, int height);
 
-// The font named by a dialog template, at its point size.
+// The font named by a dialog template, at its point size; when the desktop's text is set larger
+// than the usual 10 points, enlarged in the same proportion. The desktop's scale factor needs
+// nothing here: it scales points and pixels alike.
 QFont DialogFont(const char* family, int pointSize);

@@ -77,3 +77,7 @@ void CWnd::SetFocus() {
 void CWnd::UpdateWindow() {
     if (widget_ != nullptr) widget_->repaint();
 }
+
+void CWnd::SetAccessibleName(const std::string& name) {
+    if (widget_ != nullptr) widget_->setAccessibleName(Q(name));
+}

@@ -24,6 +24,8 @@ class CWnd {
     std::string GetWindowText() const;
     void SetFocus();
     void UpdateWindow();  // paints now, before the thread goes on to long work
+    // What screen readers call the control, for controls whose text alone does not say it.
+    void SetAccessibleName(const std::string& name);
 
   private:
     QWidget* widget_ = nullptr;

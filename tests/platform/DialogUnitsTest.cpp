@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRect>
+#include <QWidget>
 #include <cstdlib>
 
+#include "ProbeDialog.h"
 #include "platform/DialogUnits.h"
 
 namespace {
@@ -56,6 +59,48 @@ TEST(DialogUnitsTest, ComicSansIsShownInComicNeue) {
     const QFont font = DialogFont("Comic Sans MS", 12);
     EXPECT_EQ("Comic Neue", QFontInfo(font).family().toStdString());
     EXPECT_EQ(12, font.pointSize());
+}
+
+// Sets the application's font, as a desktop's font setting does, for one test.
+class DesktopFont {
+  public:
+    explicit DesktopFont(double pointSize) : previous_(QApplication::font()) {
+        QFont font = previous_;
+        font.setPointSizeF(pointSize);
+        QApplication::setFont(font);
+    }
+    ~DesktopFont() { QApplication::setFont(previous_); }
+
+  private:
+    QFont previous_;
+};
+
+// Text set larger than the usual 10 points enlarges dialogs in proportion; smaller text never
+// makes them smaller than their template's font.
+TEST(DialogFontTest, FollowsADesktopFontLargerThanUsual) {
+    struct Case {
+        double desktopPoints;
+        double dialogPoints;
+    };
+    const Case cases[] = {{7, 8}, {9, 8}, {10, 8}, {12.5, 10}, {15, 12}, {20, 16}};
+    for (const Case& c : cases) {
+        DesktopFont desktop(c.desktopPoints);
+        EXPECT_DOUBLE_EQ(c.dialogPoints, DialogFont("Comic Sans MS", 8).pointSizeF())
+            << c.desktopPoints;
+    }
+}
+
+TEST(DialogFontTest, DialogMadeUnderALargerDesktopFontGrowsWithIt) {
+    ProbeDialog usual;
+    usual.Create();
+    DesktopFont desktop(20);
+    ProbeDialog large;
+    large.Create();
+    EXPECT_DOUBLE_EQ(16, large.Widget()->font().pointSizeF());
+    const DialogBaseUnits units = BaseUnitsOf(large.Widget()->font());
+    EXPECT_EQ(DialogUnitsToPixels(units, 0, 0, 200, 120).size(), large.Widget()->size());
+    EXPECT_GT(large.Widget()->width(), usual.Widget()->width() * 3 / 2);
+    EXPECT_GT(large.Widget()->height(), usual.Widget()->height() * 3 / 2);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+#include "WidgetReading.h"
+#include "platform/Dialog.h"
+#include "platform/DialogUnits.h"
+#include "platform/WindowsConstants.h"
+
+namespace {
+
+constexpr int kCrampedCheck = 201;  // its text is wider than the room before the edit
+constexpr int kDelayEdit = 202;
+constexpr int kRoomyCheck = 203;
+constexpr int kShortCheck = 204;
+constexpr int kRadio = 205;
+constexpr int kCombo = 206;
+constexpr int kTimeEdit = 207;
+constexpr int kLonelyEdit = 208;
+constexpr int kList = 209;  // runs 3 units into the Close button above it in the template
+constexpr int kPresetsLabel = 210;
+
+// Controls in the places where the stand-in dialog font meets its neighbours; the labels come
+// after the controls they name, as in a resource editor's template.
+const DialogTemplate& Layout() {
+    using K = ControlKind;
+    static const DialogTemplate layout{
+        901,
+        "Layout",
+        "Comic Sans MS",
+        8,
+        226,
+        175,
+        false,
+        {
+            {kCrampedCheck, K::CheckBox, "Show move animation  -- delay:", 19, 47, 102, 10},
+            {kDelayEdit, K::Edit, "", 123, 46, 20, 12, kDigitsOnly},
+            {kRoomyCheck, K::CheckBox, "Skip opponent's storage when cycling over.", 19, 25, 60,
+             10},
+            {kShortCheck, K::CheckBox, "A", 19, 5, 50, 10},
+            {kRadio, K::RadioButton, "Computer", 17, 87, 20, 10, kGroup},
+            {kCombo, K::ComboBox, "", 148, 62, 61, 39, kSorted, {"1. One"}},
+            {kTimeEdit, K::Edit, "", 148, 79, 32, 12},
+            {kLonelyEdit, K::Edit, "", 148, 110, 32, 12},
+            {IDOK, K::DefaultPushButton, "Close", 81, 156, 50, 14},
+            {kList, K::ListBox, "", 2, 130, 120, 29, kVScroll},
+            {kPresetsLabel, K::Label, "Level Presets:", 98, 65, 41, 8},
+            {-1, K::Label, "Time Per Move:", 98, 83, 46, 8},
+            {-1, K::GroupBox, "", 11, 40, 203, 20},
+        }};
+    return layout;
+}
+
+class ControlLayoutTest : public testing::Test {
+  protected:
+    void SetUp() override { dialog.Create(); }
+
+    QWidget* WidgetOf(int id) { return dialog.GetDlgItem(id)->Widget(); }
+    QRect TemplatePlace(int id) {
+        for (const ControlTemplate& control : Layout().controls) {
+            if (control.id != id) continue;
+            return DialogUnitsToPixels(BaseUnitsOf(dialog.Widget()->font()), control.x, control.y,
+                                       control.width, control.height);
+        }
+        return {};
+    }
+
+    CDialog dialog{Layout()};
+};
+
+TEST_F(ControlLayoutTest, CheckBoxesAndRadioButtonsShowTheirWholeText) {
+    struct Case {
+        int id;
+        bool inDialogFont;  // false: set smaller to fit before the next control
+    };
+    const Case cases[] = {
+        {kCrampedCheck, false}, {kRoomyCheck, true}, {kShortCheck, true}, {kRadio, true}};
+    const double dialogPoints = dialog.Widget()->font().pointSizeF();
+    for (const Case& c : cases) {
+        const auto* button = qobject_cast<QAbstractButton*>(WidgetOf(c.id));
+        const QRect place = TemplatePlace(c.id);
+        EXPECT_TRUE(ShowsWholeText(button)) << button->text().toStdString();
+        EXPECT_EQ(place.topLeft(), button->geometry().topLeft()) << c.id;
+        EXPECT_EQ(place.height(), button->height()) << c.id;
+        EXPECT_GE(button->width(), place.width()) << c.id;
+        EXPECT_EQ(c.inDialogFont, button->font().pointSizeF() == dialogPoints) << c.id;
+        EXPECT_GE(button->font().pointSizeF(), dialogPoints * 0.8) << c.id;
+    }
+}
+
+TEST_F(ControlLayoutTest, GrownCheckBoxStopsShortOfTheEditBesideIt) {
+    const QWidget* check = WidgetOf(kCrampedCheck);
+    QWidget* edit = WidgetOf(kDelayEdit);
+    EXPECT_LE(check->geometry().right(), edit->geometry().left() - 1);
+    for (const QPoint& point : {edit->geometry().topLeft() + QPoint(1, 1),
+                                edit->geometry().center(), edit->geometry().bottomRight()}) {
+        EXPECT_EQ(edit, dialog.Widget()->childAt(point));
+    }
+}
+
+// On Windows the earlier control of a template lies above the later one where they overlap.
+TEST_F(ControlLayoutTest, EarlierControlLiesAboveALaterOneItOverlaps) {
+    const QRect overlap = WidgetOf(IDOK)->geometry().intersected(WidgetOf(kList)->geometry());
+    ASSERT_FALSE(overlap.isEmpty());
+    EXPECT_EQ(WidgetOf(IDOK), dialog.Widget()->childAt(overlap.center()));
+    QTest::mouseClick(dialog.Widget()->windowHandle(), Qt::LeftButton, {}, overlap.center());
+    EXPECT_FALSE(dialog.Widget()->isVisible()) << "a click there is Close's, which ends the dialog";
+}
+
+// Fields are known by the label or check box on their left, wherever it stands in the template;
+// a combo box's dropped-down list does not make the label below it its name.
+TEST_F(ControlLayoutTest, FieldsAreNamedAfterTheTextOnTheirLeft) {
+    EXPECT_EQ("Time Per Move:", SpokenName(WidgetOf(kTimeEdit)));
+    EXPECT_EQ("Show move animation  -- delay:", SpokenName(WidgetOf(kDelayEdit)));
+    EXPECT_EQ("", SpokenName(WidgetOf(kLonelyEdit)));
+    EXPECT_EQ("Level Presets:", WidgetOf(kCombo)->accessibleName().toStdString());
+    // Screen readers on Linux name a combo box through the label that it is the buddy of.
+    EXPECT_EQ(WidgetOf(kCombo), qobject_cast<QLabel*>(WidgetOf(kPresetsLabel))->buddy());
+    EXPECT_EQ("Close", SpokenName(WidgetOf(IDOK)));
+    EXPECT_EQ("Skip opponent's storage when cycling over.", SpokenName(WidgetOf(kRoomyCheck)));
+}
+
+}  // namespace
