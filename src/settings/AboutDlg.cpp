@@ -58,5 +58,6 @@ CAboutDlg::CAboutDlg(CDialog* parent) : CDialog(AboutDialogTemplate(), parent) {
 
 void CAboutDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, kIdcHelpList, helpList);
+    helpList.SetAccessibleName("Help");
     for (const char* line : kHelpLines) helpList.AddString(line);
 }

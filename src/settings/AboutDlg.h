@@ -10,6 +10,7 @@ class CAboutDlg : public CDialog {
 
     CListBox helpList;
 
-    // Binds the list and fills it; run once, towards the controls, as the window initialises.
+    // Binds the list, names it for screen readers and fills it; run once, towards the controls,
+    // as the window initialises.
     void DoDataExchange(CDataExchange* dx) override;
 };

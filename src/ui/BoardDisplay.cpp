@@ -2,6 +2,7 @@
 
 #include "platform/WindowsConstants.h"
 #include "ui/GameDlg.h"
+#include "ui/PitName.h"
 
 void CGameDlg::RefreshBoard() {
     ShowPitCounts();
@@ -17,6 +18,7 @@ void CGameDlg::ShowPitCounts() {
         CButton& button = *binButtons[pit];
         const int32_t count = boardPtr->pits[pit];
         button.SetWindowText(std::to_string(count));
+        button.SetAccessibleName(PitAccessibleName(pit, count));
         if (count == 0) {
             button.EnableWindow(false);
         } else if (!button.IsWindowEnabled()) {

@@ -4,12 +4,14 @@
 
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
 #include "GameWindowFixture.h"
 #include "ModalSteps.h"
 #include "ScriptedMessageBoxes.h"
+#include "WidgetReading.h"
 #include "platform/WindowsConstants.h"
 #include "resources/AboutDialogTemplate.h"
 
@@ -91,6 +93,23 @@ TEST_F(AboutDlgTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
             EXPECT_EQ(kExpectedLines[i], lines[i]) << "line " << i + 1;
         }
     }
+}
+
+// The list runs 3 units into the Close button: the button, earlier in the template, lies above
+// it there and takes the clicks.
+TEST_F(AboutDlgTest, CloseButtonLiesAboveTheListThatRunsIntoIt) {
+    ScriptedMessageBoxes boxes;
+    ModalSteps<CAboutDlg> person([&](CAboutDlg& dialog) {
+        QWidget* close = dialog.GetDlgItem(IDOK)->Widget();
+        QWidget* list = dialog.helpList.Widget();
+        const QRect overlap = close->geometry().intersected(list->geometry());
+        ASSERT_FALSE(overlap.isEmpty());
+        EXPECT_EQ(close, dialog.Widget()->childAt(overlap.center()));
+        EXPECT_EQ("Help", SpokenName(list));
+        QTest::mouseClick(dialog.Widget()->windowHandle(), Qt::LeftButton, {}, overlap.center());
+    });
+    game->OnAbout();
+    EXPECT_EQ(1, person.Openings());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "GameWindowFixture.h"
 #include "ModalSteps.h"
 #include "ScriptedMessageBoxes.h"
+#include "WidgetReading.h"
 #include "platform/WindowsConstants.h"
 #include "resources/OptionsDialogTemplate.h"
 
@@ -235,6 +237,28 @@ TEST_F(OptionsDlgTest, DependentControlsFollowTheirCheckBoxes) {
         });
         EXPECT_EQ(opening.autoAdjust == 0 ? 1 : 4000, options->maxSearchTime);
     }
+}
+
+// The stand-in font is wider than the one the window was laid out in, yet every check box and
+// radio button shows its whole text and the delay edit beside the animation box stays clear.
+// The edits and the preset list are known by the texts on their left.
+TEST_F(OptionsDlgTest, TextsShowWholeAndFieldsAreNamedByTheTextsBesideThem) {
+    auto options = MakeOptions(1, 0);
+    Run(*options, [&](COptionsDlg& dialog) {
+        for (const int id :
+             {kIdcTakeStealer, kIdcSkipOpponent, kIdcSwitchFirst, kIdcAnimate, kIdcTopHuman,
+              kIdcTopComputer, kIdcBottomHuman, kIdcBottomComputer, kIdcAutoAdjust}) {
+            EXPECT_TRUE(ShowsWholeText(qobject_cast<QAbstractButton*>(WidgetOf(dialog, id)))) << id;
+        }
+        QWidget* delay = WidgetOf(dialog, kIdcDelayEdit);
+        EXPECT_EQ(delay, dialog.Widget()->childAt(delay->geometry().topLeft() + QPoint(1, 1)));
+        EXPECT_EQ("Time Per Move:", SpokenName(WidgetOf(dialog, kIdcTimeEdit)));
+        EXPECT_EQ("Randomness:", SpokenName(WidgetOf(dialog, kIdcRandomnessEdit)));
+        EXPECT_EQ("Show move animation  -- delay:", SpokenName(delay));
+        EXPECT_EQ("Level Presets:",
+                  WidgetOf(dialog, kIdcLevelPresets)->accessibleName().toStdString());
+        Click(dialog, IDCANCEL);
+    });
 }
 
 TEST_F(OptionsDlgTest, EmptiedEditIsRefusedAndOkKeepsTheWindowOpen) {
