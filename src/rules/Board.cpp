@@ -17,7 +17,7 @@ int32_t Board::SowLaps(int32_t bin, int32_t laps, const SowingStep& step) {
     }
     delta[bin] -= laps * LapLength(skipOpponent);  // the stones of those laps left the bin too
     for (int i = 0; i < kPitCount; ++i) pits[i] += delta[i];
-    return laps + step.storeDrops;
+    return laps + step.delta[StoreOf(turn)];  // a drop into the own store on each lap, and the rest
 }
 
 void Board::ResetBoard() {

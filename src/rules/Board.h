@@ -76,10 +76,11 @@ inline ShortMove Board::PlanShortMove(int32_t bin) const {
 // Without branches: whether a move captures is as hard to foresee as a coin toss.
 inline ShortMove Board::PlanShortMove(const int32_t (&from)[kPitCount], const SowingStep& step,
                                       bool takeStealer) {
-    // The last stone captures when it falls into an empty bin of the mover's row.
-    const int32_t captures = static_cast<int32_t>(step.endsOnOwnBin) &
-                             static_cast<int32_t>(from[step.last] + step.delta[step.last] == 1);
-    const int32_t opposite = from[step.opposite] + step.delta[step.opposite];
+    // The last stone captures when it falls into an empty bin of the mover's row. A walk short
+    // of a lap drops one stone on each position it passes, so that bin was empty before.
+    const int32_t captures =
+        static_cast<int32_t>(step.endsOnOwnBin) & static_cast<int32_t>(from[step.last] == 0);
+    const int32_t opposite = from[step.opposite] + step.oppositeChange;
     return {&step, opposite & -captures, captures & static_cast<int32_t>(takeStealer)};
 }
 
@@ -123,7 +124,7 @@ inline int32_t Board::ApplyShortMove(int32_t bin, const ShortMove& move,
     }
     // Set rather than flipped, so that a position's siblings can be made over one another.
     turn = SideOf(bin) ^ static_cast<int32_t>(!step.freeMove);
-    return step.storeDrops + move.stealer;
+    return step.delta[StoreOf(SideOf(bin))] + move.stealer;
 }
 
 inline int32_t Board::Capture(int last) {

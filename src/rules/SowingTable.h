@@ -10,7 +10,7 @@
 struct alignas(64) SowingStep {
     int32_t delta[kPitCount];  // the bin emptied, one stone more at each position passed
     int8_t last;               // position of the last stone; the bin itself when nothing is sown
-    int8_t storeDrops;         // 1 when the walk passes the mover's store, else 0
+    int8_t oppositeChange;     // delta at `opposite`: 1 when the walk passes it, else 0
     bool freeMove;             // the last stone lands in the mover's store
     bool endsOnOwnBin;         // the last stone lands in one of the mover's bins
     int8_t ownRowChange;       // change of the stones in the mover's six bins
@@ -38,7 +38,6 @@ constexpr SowingStep MakeStep(bool skipOpponent, int bin, int stones) {
         position = position == kTopStore ? 0 : position + 1;
         if (skipOpponent && position == StoreOf(1 - side)) continue;
         ++step.delta[position];
-        if (position == ownStore) step.storeDrops = 1;
         --left;
     }
     for (int k = 0; k < 6; ++k) {
@@ -52,6 +51,7 @@ constexpr SowingStep MakeStep(bool skipOpponent, int bin, int stones) {
     step.freeMove = stones > 0 && position == ownStore;
     step.endsOnOwnBin = position != ownStore && SideOf(position) == side;
     step.opposite = static_cast<int8_t>(step.endsOnOwnBin ? OppositeBin(position) : position);
+    step.oppositeChange = static_cast<int8_t>(step.delta[step.opposite]);
     return step;
 }
 
