@@ -68,8 +68,9 @@ int CSearchEngine::AlphaBeta(int depth, int alpha, int beta) {
     // is made over it from a copy. So the position is taken back here, once.
     const PitVector root = PitVector::Load(board.pits);
     const int32_t side = board.turn;
-    const int value =
-        SearchBelow(depth, alpha, beta, ply, {RowSum(board.pits, 0), RowSum(board.pits, 1)});
+    // The depth left falls by one a ply, and the pv and history fill by one a ply.
+    leafParentPly = std::min({ply + depth - 1, kMaxPly - 1, kHistorySize - 2 - historyCount + ply});
+    const int value = SearchBelow(alpha, beta, ply, {RowSum(board.pits, 0), RowSum(board.pits, 1)});
     root.Store(board.pits);
     board.turn = side;
     return value;
@@ -79,6 +80,11 @@ int CSearchEngine::AlphaBeta(int depth, int alpha, int beta) {
 inline bool CSearchEngine::CountNode() {
     nodeCount = static_cast<int32_t>(static_cast<uint32_t>(nodeCount) + 1u);
     return nodeCount % kClockInterval == 0 && ClockMilliseconds() >= deadline;
+}
+
+// True when the clock is to be read at one of the next `count` nodes counted.
+inline bool CSearchEngine::ClockReadWithin(uint32_t count) const {
+    return static_cast<uint32_t>(nodeCount) % kClockInterval + count >= kClockInterval;
 }
 
 // The frames between here and SearchPosition hold nothing that needs releasing.
@@ -99,8 +105,8 @@ inline CSearchEngine::RowCounts CSearchEngine::RowCounts::After(int side,
 }
 
 // A node's children are all leaves when the depth or the tables leave no room below them.
-inline bool CSearchEngine::ChildrenAreLeaves(int depth, int atPly) const {
-    return depth == 1 || atPly + 1 >= kMaxPly || HistoryIndex(atPly) + 1 >= kHistorySize - 1;
+inline bool CSearchEngine::ChildrenAreLeaves(int atPly) const {
+    return atPly >= leafParentPly;
 }
 
 // DoMove for the search from the position `before`, which the board holds or held until a
@@ -128,13 +134,13 @@ inline CSearchEngine::RowCounts CSearchEngine::MakeSearchMove(int32_t move,
 }
 
 // The moves of a node that is not a leaf itself.
-inline int CSearchEngine::SearchBelow(int depth, int alpha, int beta, int atPly, RowCounts rows) {
-    if (ChildrenAreLeaves(depth, atPly)) return SearchLeafMoves(beta, atPly, rows);
-    return SearchMoves(depth, alpha, beta, atPly, rows);
+inline int CSearchEngine::SearchBelow(int alpha, int beta, int atPly, RowCounts rows) {
+    if (ChildrenAreLeaves(atPly)) return SearchLeafMoves(beta, atPly, rows);
+    return SearchMoves(alpha, beta, atPly, rows);
 }
 
 // The inner node of AlphaBeta: tries the side's moves and keeps the best line below them.
-int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCounts rows) {
+int CSearchEngine::SearchMoves(int alpha, int beta, int atPly, RowCounts rows) {
     int best = -kInfinity;
     const int side = board.turn;
     const int childPly = atPly + 1;
@@ -159,9 +165,9 @@ int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCou
             PitVector::Load(entry.delta).Store(board.delta);
             value = sameSide ? Evaluate() : -Evaluate();
         } else if (sameSide) {
-            value = SearchBelow(depth - 1, alpha, beta, childPly, childRows);
+            value = SearchBelow(alpha, beta, childPly, childRows);
         } else {
-            value = -SearchBelow(depth - 1, -beta, -alpha, childPly, childRows);
+            value = -SearchBelow(-beta, -alpha, childPly, childRows);
         }
         if (value > best) {
             best = value;
@@ -178,6 +184,16 @@ int CSearchEngine::SearchMoves(int depth, int alpha, int beta, int atPly, RowCou
 // what its move would do, without making it; the records and delta that making and taking back
 // each child would leave behind are written all the same.
 int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
+    // A node has at most six children. Unless the clock is to be read at one of them, they are
+    // counted all at once when the loop ends, which spares each leaf its own count and test.
+    if (ClockReadWithin(6)) return ValueLeaves<true>(beta, atPly, rows);
+    return ValueLeaves<false>(beta, atPly, rows);
+}
+
+// The loop of SearchLeafMoves; kCountEach counts each child as it is entered, so that the
+// search can be abandoned there.
+template <bool kCountEach>
+int CSearchEngine::ValueLeaves(int beta, int atPly, RowCounts rows) {
     int best = -kInfinity;
     const int side = board.turn;
     const int childPly = atPly + 1;
@@ -192,15 +208,16 @@ int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
     // once, when the loop ends or the search is abandoned.
     int lastShortMove = -1;
     ShortMove lastPlan{};
-    for (unsigned bins = NonEmptyBins(PitVector::Load(board.pits), side);
-         bins != 0 && best < beta;) {
+    uint32_t children = 0;
+    for (unsigned bins = NonEmptyBins(PitVector::Load(board.pits), side); bins != 0 && best < beta;
+         ++children) {
         const int move = 7 * side + TakeHighestBin(bins);
         const int32_t stones = board.pits[move];
         int value;
         if (stones < lap) {
             lastShortMove = move;
             lastPlan = Board::PlanShortMove(board.pits, sowings[move][stones], board.takeStealer);
-            if (CountNode()) {
+            if (kCountEach && CountNode()) {
                 RecordShortMove(entry, move, lastPlan);
                 board.ApplyShortMove(move, lastPlan, board.pits, board.delta);
                 Abandon(childPly);
@@ -208,7 +225,7 @@ int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
             value = ShortLeafValue(lastPlan, lead, ownRow, opponentRow);
         } else {
             lastShortMove = -1;
-            value = ValueLapLeaf(move, entry, childPly);
+            value = ValueLapLeaf(move, entry, childPly, kCountEach);
         }
         if (value > best) {
             best = value;
@@ -216,6 +233,7 @@ int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
             pvLength[atPly] = childPly;
         }
     }
+    if (!kCountEach) nodeCount = static_cast<int32_t>(static_cast<uint32_t>(nodeCount) + children);
     if (lastShortMove >= 0) {
         RecordShortMove(entry, lastShortMove, lastPlan);
         Board::WriteChange(board.delta, lastShortMove, lastPlan);
@@ -230,12 +248,12 @@ inline void CSearchEngine::RecordShortMove(HistoryEntry& entry, int32_t move,
 }
 
 // A leaf after a move of a lap or more is rare: it is made and taken back.
-int CSearchEngine::ValueLapLeaf(int32_t move, HistoryEntry& entry, int childPly) {
+int CSearchEngine::ValueLapLeaf(int32_t move, HistoryEntry& entry, int childPly, bool countNode) {
     const int side = board.turn;
     entry.move = move;
     board.Sow(move);
     PitVector::Load(board.delta).Store(entry.delta);
-    if (CountNode()) Abandon(childPly);
+    if (countNode && CountNode()) Abandon(childPly);
     const int value = board.turn == side ? Evaluate() : -Evaluate();
     board.turn = side;
     for (int i = 0; i < kPitCount; ++i) board.pits[i] -= board.delta[i];

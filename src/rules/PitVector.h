@@ -1,5 +1,6 @@
 #pragma once
 
+#include <emmintrin.h>
 #include <cstdint>
 #include <cstring>
 
@@ -38,14 +39,17 @@ struct PitVector {
         return {low + other.low, middle + other.middle, high + other.high, top + other.top};
     }
 
-    // Bit i is set when position i holds stones, for the positions 0 to 12.
+    // Bit i is set when position i holds stones, for the positions 0 to 12. A sign mask per
+    // lane of four takes fewer steps than weighing the lanes and folding them together.
     unsigned NonZeroPositions() const {
-        const Quad weights = {1, 2, 4, 8};
         const Quad zero = {};
-        Quad bits = ((low != zero) & weights) | ((middle != zero) & (weights << 4)) |
-                    ((high != zero) & (weights << 8));
-        bits |= __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
-        bits |= __builtin_shufflevector(bits, bits, 1, 0, 3, 2);
-        return static_cast<unsigned>(bits[0]) | (top[0] != 0 ? 1u << 12 : 0u);
+        const unsigned empty = SignMask(low == zero) | SignMask(middle == zero) << 4 |
+                               SignMask(high == zero) << 8 | (top[0] == 0 ? 1u << 12 : 0u);
+        return ~empty & 0x1fffu;
+    }
+
+  private:
+    static unsigned SignMask(Quad lanes) {
+        return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
     }
 };

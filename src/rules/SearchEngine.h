@@ -64,17 +64,23 @@ class CSearchEngine {
     // AlphaBeta below its root. The search leaves the fields ply and historyCount as they were
     // at the root and carries the ply of each node with it; Abandon brings both fields to the
     // node being entered before it jumps, so SearchPosition takes back exactly the moves made.
-    int SearchBelow(int depth, int alpha, int beta, int atPly, RowCounts rows);
-    int SearchMoves(int depth, int alpha, int beta, int atPly, RowCounts rows);
+    int SearchBelow(int alpha, int beta, int atPly, RowCounts rows);
+    int SearchMoves(int alpha, int beta, int atPly, RowCounts rows);
     int SearchLeafMoves(int beta, int atPly, RowCounts rows);
-    int ValueLapLeaf(int32_t move, HistoryEntry& entry, int childPly);
+    template <bool kCountEach>
+    int ValueLeaves(int beta, int atPly, RowCounts rows);
+    int ValueLapLeaf(int32_t move, HistoryEntry& entry, int childPly, bool countNode);
     static void RecordShortMove(HistoryEntry& entry, int32_t move, const ShortMove& plan);
     RowCounts MakeSearchMove(int32_t move, const int32_t (&before)[kPitCount], HistoryEntry& entry,
                              RowCounts rows);
-    bool ChildrenAreLeaves(int depth, int atPly) const;
+    bool ChildrenAreLeaves(int atPly) const;
     int HistoryIndex(int atPly) const { return historyCount + atPly - ply; }
     bool CountNode();
+    bool ClockReadWithin(uint32_t count) const;
     [[noreturn]] void Abandon(int atPly);
     void TraceIteration(int depth, int value) const;
     void DropOldestEntry();
+
+    // From this ply on, the running search's nodes have only leaves for children.
+    int32_t leafParentPly = 0;
 };
