@@ -191,9 +191,10 @@ int CSearchEngine::SearchLeafMoves(int beta, int atPly, RowCounts rows) {
 }
 
 // The loop of SearchLeafMoves; kCountEach counts each child as it is entered, so that the
-// search can be abandoned there.
+// search can be abandoned there. Built into SearchLeafMoves: a call of its own would cost one more
+// call and return for each of the many nodes whose children are leaves.
 template <bool kCountEach>
-int CSearchEngine::ValueLeaves(int beta, int atPly, RowCounts rows) {
+[[gnu::always_inline]] inline int CSearchEngine::ValueLeaves(int beta, int atPly, RowCounts rows) {
     int best = -kInfinity;
     const int side = board.turn;
     const int childPly = atPly + 1;
