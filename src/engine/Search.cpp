@@ -109,14 +109,13 @@ inline bool CSearchEngine::ChildrenAreLeaves(int atPly) const {
     return atPly >= leafParentPly;
 }
 
-// DoMove for the search from the position `before`, which the board holds or held until a
-// sibling of this move was made on it: the move is legal and its record, which goes to
+// DoMove for the search of `move` by `side` from the position `before`, which the board holds or
+// held until a sibling of this move was made on it: the move is legal and its record, which goes to
 // `entry`, fits the history.
-inline CSearchEngine::RowCounts CSearchEngine::MakeSearchMove(int32_t move,
+inline CSearchEngine::RowCounts CSearchEngine::MakeSearchMove(int32_t move, int32_t side,
                                                               const int32_t (&before)[kPitCount],
                                                               HistoryEntry& entry, RowCounts rows) {
     entry.move = move;
-    const int side = SideOf(move);
     const int32_t stones = before[move];
     if (stones >= LapLength(board.skipOpponent)) {
         // Sow works on the board, which may still hold a sibling of this move.
@@ -129,7 +128,7 @@ inline CSearchEngine::RowCounts CSearchEngine::MakeSearchMove(int32_t move,
     const ShortMove plan = Board::PlanShortMove(
         before, ShortSowing(board.skipOpponent, move, stones), board.takeStealer);
     // board.delta is left to the caller: below this move, the next move made overwrites it.
-    board.ApplyShortMove(move, plan, before, entry.delta);
+    board.ApplyShortMove(move, side, plan, before, entry.delta);
     return rows.After(side, plan);
 }
 
@@ -152,7 +151,7 @@ int CSearchEngine::SearchMoves(int alpha, int beta, int atPly, RowCounts rows) {
     for (unsigned bins = NonEmptyBins(position, side); bins != 0 && best < beta;) {
         const int move = 7 * side + TakeHighestBin(bins);
         if (best > alpha) alpha = best;
-        const RowCounts childRows = MakeSearchMove(move, before, entry, rows);
+        const RowCounts childRows = MakeSearchMove(move, side, before, entry, rows);
         pvLength[childPly] = childPly;
         if (CountNode()) {
             PitVector::Load(entry.delta).Store(board.delta);
@@ -220,7 +219,7 @@ template <bool kCountEach>
             lastPlan = Board::PlanShortMove(board.pits, sowings[move][stones], board.takeStealer);
             if (kCountEach && CountNode()) {
                 RecordShortMove(entry, move, lastPlan);
-                board.ApplyShortMove(move, lastPlan, board.pits, board.delta);
+                board.ApplyShortMove(move, side, lastPlan, board.pits, board.delta);
                 Abandon(childPly);
             }
             value = ShortLeafValue(lastPlan, lead, ownRow, opponentRow);
@@ -237,7 +236,7 @@ template <bool kCountEach>
     if (!kCountEach) nodeCount = static_cast<int32_t>(static_cast<uint32_t>(nodeCount) + children);
     if (lastShortMove >= 0) {
         RecordShortMove(entry, lastShortMove, lastPlan);
-        Board::WriteChange(board.delta, lastShortMove, lastPlan);
+        PitVector::Load(entry.delta).Store(board.delta);
     }
     return best;
 }

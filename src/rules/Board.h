@@ -40,7 +40,7 @@ struct Board {
     // position it does not need without making it.
     friend class CSearchEngine;
 
-    // MakeMove without the legality test.
+    // MakeMove without the legality test: `bin` still belongs to the side to move.
     int32_t Sow(int32_t bin);
     bool IsShortMove(int32_t bin) const { return pits[bin] < LapLength(skipOpponent); }
     // For a legal bin that IsShortMove.
@@ -50,9 +50,10 @@ struct Board {
                                    bool takeStealer);
     // Sows a move planned on the position `from`, which this board holds or held before another
     // move of the same side was made on it; the move's change goes to `change`, which MakeMove
-    // makes delta. Returns the move's gain.
-    int32_t ApplyShortMove(int32_t bin, const ShortMove& move, const int32_t (&from)[kPitCount],
-                           int32_t (&change)[kPitCount]);
+    // makes delta. `side` is the mover, SideOf(bin), which the caller has at hand. Returns the
+    // move's gain.
+    int32_t ApplyShortMove(int32_t bin, int32_t side, const ShortMove& move,
+                           const int32_t (&from)[kPitCount], int32_t (&change)[kPitCount]);
     // `values` + the capture's change, for `values` already holding the sowing's change.
     static void AddCapture(int32_t (&values)[kPitCount], int32_t bin, const ShortMove& move);
     // Writes the change of a planned move to `out` without making it.
@@ -107,10 +108,10 @@ inline int32_t Board::Sow(int32_t bin) {
         return myGain;
     }
 
-    return ApplyShortMove(bin, PlanShortMove(bin), pits, delta);
+    return ApplyShortMove(bin, turn, PlanShortMove(bin), pits, delta);
 }
 
-inline int32_t Board::ApplyShortMove(int32_t bin, const ShortMove& move,
+inline int32_t Board::ApplyShortMove(int32_t bin, int32_t side, const ShortMove& move,
                                      const int32_t (&from)[kPitCount],
                                      int32_t (&change)[kPitCount]) {
     const SowingStep& step = *move.step;
@@ -123,8 +124,8 @@ inline int32_t Board::ApplyShortMove(int32_t bin, const ShortMove& move,
         AddCapture(pits, bin, move);
     }
     // Set rather than flipped, so that a position's siblings can be made over one another.
-    turn = SideOf(bin) ^ static_cast<int32_t>(!step.freeMove);
-    return step.delta[StoreOf(SideOf(bin))] + move.stealer;
+    turn = side ^ static_cast<int32_t>(!step.freeMove);
+    return step.delta[StoreOf(side)] + move.stealer;
 }
 
 inline int32_t Board::Capture(int last) {

@@ -71,8 +71,8 @@ class CSearchEngine {
     int ValueLeaves(int beta, int atPly, RowCounts rows);
     int ValueLapLeaf(int32_t move, HistoryEntry& entry, int childPly, bool countNode);
     static void RecordShortMove(HistoryEntry& entry, int32_t move, const ShortMove& plan);
-    RowCounts MakeSearchMove(int32_t move, const int32_t (&before)[kPitCount], HistoryEntry& entry,
-                             RowCounts rows);
+    RowCounts MakeSearchMove(int32_t move, int32_t side, const int32_t (&before)[kPitCount],
+                             HistoryEntry& entry, RowCounts rows);
     bool ChildrenAreLeaves(int atPly) const;
     int HistoryIndex(int atPly) const { return historyCount + atPly - ply; }
     bool CountNode();
