@@ -78,6 +78,9 @@ void CWnd::UpdateWindow() {
     if (widget_ != nullptr) widget_->repaint();
 }
 
+// Every change is announced to screen readers, so an unchanged name is not set again.
 void CWnd::SetAccessibleName(const std::string& name) {
-    if (widget_ != nullptr) widget_->setAccessibleName(Q(name));
+    if (widget_ != nullptr && widget_->accessibleName() != Q(name)) {
+        widget_->setAccessibleName(Q(name));
+    }
 }
