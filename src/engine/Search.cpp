@@ -128,7 +128,7 @@ inline CSearchEngine::RowCounts CSearchEngine::MakeSearchMove(int32_t move, int3
     const ShortMove plan = Board::PlanShortMove(
         before, ShortSowing(board.skipOpponent, move, stones), board.takeStealer);
     // board.delta is left to the caller: below this move, the next move made overwrites it.
-    board.ApplyShortMove(move, side, plan, before, entry.delta);
+    board.ApplyShortMove(side, plan, before, entry.delta);
     return rows.After(side, plan);
 }
 
@@ -219,7 +219,7 @@ template <bool kCountEach>
             lastPlan = Board::PlanShortMove(board.pits, sowings[move][stones], board.takeStealer);
             if (kCountEach && CountNode()) {
                 RecordShortMove(entry, move, lastPlan);
-                board.ApplyShortMove(move, side, lastPlan, board.pits, board.delta);
+                board.ApplyShortMove(side, lastPlan, board.pits, board.delta);
                 Abandon(childPly);
             }
             value = ShortLeafValue(lastPlan, lead, ownRow, opponentRow);

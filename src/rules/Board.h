@@ -50,12 +50,12 @@ struct Board {
                                    bool takeStealer);
     // Sows a move planned on the position `from`, which this board holds or held before another
     // move of the same side was made on it; the move's change goes to `change`, which MakeMove
-    // makes delta. `side` is the mover, SideOf(bin), which the caller has at hand. Returns the
-    // move's gain.
-    int32_t ApplyShortMove(int32_t bin, int32_t side, const ShortMove& move,
-                           const int32_t (&from)[kPitCount], int32_t (&change)[kPitCount]);
-    // `values` + the capture's change, for `values` already holding the sowing's change.
-    static void AddCapture(int32_t (&values)[kPitCount], int32_t bin, const ShortMove& move);
+    // makes delta. `side` is the mover, which the caller has at hand. Returns the move's gain.
+    int32_t ApplyShortMove(int32_t side, const ShortMove& move, const int32_t (&from)[kPitCount],
+                           int32_t (&change)[kPitCount]);
+    // `values` + the capture's change of a move by `side`, for `values` already holding the
+    // sowing's change.
+    static void AddCapture(int32_t (&values)[kPitCount], int32_t side, const ShortMove& move);
     // Writes the change of a planned move to `out` without making it.
     static void WriteChange(int32_t (&out)[kPitCount], int32_t bin, const ShortMove& move);
     // Moves of a lap or more: every position of the walk gets `laps` stones on top of `step`.
@@ -85,16 +85,16 @@ inline ShortMove Board::PlanShortMove(const int32_t (&from)[kPitCount], const So
     return {&step, opposite & -captures, captures & static_cast<int32_t>(takeStealer)};
 }
 
-inline void Board::AddCapture(int32_t (&values)[kPitCount], int32_t bin, const ShortMove& move) {
+inline void Board::AddCapture(int32_t (&values)[kPitCount], int32_t side, const ShortMove& move) {
     const int last = move.step->last;
-    values[StoreOf(SideOf(bin))] += move.captured + move.stealer;
+    values[StoreOf(side)] += move.captured + move.stealer;
     values[OppositeBin(last)] -= move.captured;
     values[last] -= move.stealer;
 }
 
 inline void Board::WriteChange(int32_t (&out)[kPitCount], int32_t bin, const ShortMove& move) {
     PitVector::Load(move.step->delta).Store(out);
-    if (move.captured != 0 || move.stealer != 0) AddCapture(out, bin, move);
+    if (move.captured != 0 || move.stealer != 0) AddCapture(out, SideOf(bin), move);
 }
 
 inline int32_t Board::Sow(int32_t bin) {
@@ -108,10 +108,10 @@ inline int32_t Board::Sow(int32_t bin) {
         return myGain;
     }
 
-    return ApplyShortMove(bin, turn, PlanShortMove(bin), pits, delta);
+    return ApplyShortMove(turn, PlanShortMove(bin), pits, delta);
 }
 
-inline int32_t Board::ApplyShortMove(int32_t bin, int32_t side, const ShortMove& move,
+inline int32_t Board::ApplyShortMove(int32_t side, const ShortMove& move,
                                      const int32_t (&from)[kPitCount],
                                      int32_t (&change)[kPitCount]) {
     const SowingStep& step = *move.step;
@@ -120,8 +120,8 @@ inline int32_t Board::ApplyShortMove(int32_t bin, int32_t side, const ShortMove&
     sown.Store(change);
     // Only a capture changes anything after the sowing; a free move never captures.
     if (move.captured != 0 || move.stealer != 0) {
-        AddCapture(change, bin, move);
-        AddCapture(pits, bin, move);
+        AddCapture(change, side, move);
+        AddCapture(pits, side, move);
     }
     // Set rather than flipped, so that a position's siblings can be made over one another.
     turn = side ^ static_cast<int32_t>(!step.freeMove);
