@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FixedGames.h"
-#include "QuietStdout.h"
 #include "rules/SearchEngine.h"
+#include "support/QuietStdout.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "SelfPlaySoak.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 
 #include "engine/Clock.h"
 #include "rules/SearchEngine.h"
+#include "support/QuietStdout.h"
 
 namespace {
 
@@ -20,28 +18,6 @@ constexpr int32_t kStones = 48;
 constexpr int kMoveLimit = 2000;  // far beyond any real game; only a hang gets there
 constexpr int32_t kSearchTimes[] = {0, 1, 2, 4, 8};
 constexpr int32_t kRandomness[] = {0, 0, 30, 100};
-
-// Sends standard output to /dev/null while it lives.
-class SilencedStdout {
-  public:
-    SilencedStdout() {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~SilencedStdout() {
-        std::fflush(stdout);
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-    }
-    SilencedStdout(const SilencedStdout&) = delete;
-    SilencedStdout& operator=(const SilencedStdout&) = delete;
-
-  private:
-    int saved_;
-};
 
 // The game being played, told on standard error if the process ends in the middle of it, as it
 // does when an illegal move reaches the rules.
@@ -164,7 +140,7 @@ SoakResult RunSoak(const SoakOptions& options) {
     [[maybe_unused]] static const int registered = std::atexit(ReportUnfinishedGame);
     SetSecondsSourceForTesting(&NextChoiceSeed);
     {
-        const SilencedStdout silence;
+        const QuietStdout quiet;
         for (int i = 0; i < options.games; ++i)
             PlayGame(*engine, options.firstGame + i, options.seed, result);
     }

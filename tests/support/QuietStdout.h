@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-// Sends standard output to /dev/null while it lives. The search writes its trace there, and the
-// benchmark's report goes there too, so only the searches themselves are silenced.
+// Sends standard output to /dev/null while it lives, for long runs of the search, whose trace
+// would drown whatever else the program reports.
 class QuietStdout {
   public:
     QuietStdout() {
