@@ -102,6 +102,7 @@ class CGameDlg : public CDialog {
     static const MessageMapEntry<CGameDlg> messageMap[];
 
     void EndOfGame();
+    int32_t ChooseComputerMove();
     const char* CountResult();
     void ShowCommandButtons(int showCommand);
     void ShowPitCounts();

@@ -1,4 +1,3 @@
-#include "platform/Wait.h"
 #include "platform/WindowsConstants.h"
 #include "settings/AboutDlg.h"
 #include "settings/OptionsDlg.h"
@@ -43,9 +42,7 @@ void CGameDlg::OnOptions() {
 
     if (PlayerOfSide(boardPtr->turn) != 1) return;
     RefreshBoard();
-    int32_t bin = 0;
-    RunWhilePainting([this, &bin] { bin = enginePtr->ThinkMove(); });
-    Play(bin);
+    Play(ChooseComputerMove());
 }
 
 void CGameDlg::OnAbout() {

@@ -99,16 +99,20 @@ const char* CGameDlg::CountResult() {
     return kWinMessages[winner][PairingOf(bottomPlayer, topPlayer)];
 }
 
-// Runs the search on a worker thread so that the window keeps painting; the person's clicks
+// The search runs on a worker thread so that the window keeps painting; the person's clicks
 // and keys are dropped meanwhile.
+int32_t CGameDlg::ChooseComputerMove() {
+    int32_t bin = 0;
+    RunWhilePainting([this, &bin] { bin = enginePtr->ThinkMove(); });
+    return bin;
+}
+
 void CGameDlg::ComputerTurn() {
     if (PlayerOfSide(boardPtr->turn) != 1) return;
     ShowCommandButtons(SW_HIDE);
     thinkingText.ShowWindow(SW_SHOW);
     thinkingText.UpdateWindow();
-    int32_t bin = 0;
-    RunWhilePainting([this, &bin] { bin = enginePtr->ThinkMove(); });
-    Play(bin);
+    Play(ChooseComputerMove());
     ShowCommandButtons(SW_SHOW);
     thinkingText.ShowWindow(SW_HIDE);
 }
