@@ -108,6 +108,16 @@ void CDialog::EndDialog(int result) {
     if (widget_ != nullptr) widget_->hide();
 }
 
+void CDialog::PostHandler(std::function<void()> handler) {
+    widget_->PostHandler([this, handler = std::move(handler)] {
+        if (!ended_) handler();
+    });
+}
+
+bool CDialog::CloseRequestWaiting() const {
+    return widget_ != nullptr && widget_->CloseHeld();
+}
+
 CWnd* CDialog::GetDlgItem(int id) {
     return const_cast<CWnd*>(std::as_const(*this).GetDlgItem(id));
 }
@@ -130,6 +140,10 @@ bool CDialog::UpdateData(bool saveAndValidate) {
 
 QWidget* CDialog::Widget() const {
     return widget_.get();
+}
+
+bool CDialog::IsWindowVisible() const {
+    return widget_ != nullptr && widget_->isVisible();
 }
 
 bool CDialog::IsIconic() const {

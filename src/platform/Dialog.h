@@ -31,6 +31,12 @@ class CDialog {
     // test drives the window through the application's event loop).
     void Create();
     void EndDialog(int result);
+    // Runs `handler` later from the event loop as a handler of its own, once the running
+    // handlers have returned and a close request held meanwhile has been handled; it is
+    // dropped when the dialog has ended by then.
+    void PostHandler(std::function<void()> handler);
+    // A close request of the window waits for the running handler to return.
+    bool CloseRequestWaiting() const;
 
     // The control with this id, or nullptr; valid once the window exists. Buttons, check boxes
     // and radio buttons are CButton, edits CEdit, combo boxes CComboBox, lists CListBox, the
@@ -49,6 +55,7 @@ class CDialog {
     const DialogTemplate& Template() const { return template_; }
 
     bool IsIconic() const;  // the window is minimised
+    bool IsWindowVisible() const;
     CRect GetClientRect() const;
     void SetIcon(HICON icon, bool bigIcon);  // the window has one icon for both sizes
 

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
 
 #include "platform/Dialog.h"
 #include "platform/InputBlocker.h"
@@ -31,6 +33,32 @@ void DialogWidget::RunHandler(const std::function<void()>& handler) {
     handler();
     --handlerDepth_;
     if (handlerDepth_ == 0 && closeHeld_) DeliverHeldClose();
+    if (handlerDepth_ == 0) SchedulePosted();
+}
+
+void DialogWidget::PostHandler(std::function<void()> handler) {
+    posted_.push_back(std::move(handler));
+    if (handlerDepth_ == 0) SchedulePosted();
+}
+
+void DialogWidget::SchedulePosted() {
+    if (posted_.empty() || postedScheduled_) return;
+    postedScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { RunPosted(); });
+}
+
+// A handler that runs now (a message box of it waits for its answer) schedules the posted ones
+// again when it returns.
+void DialogWidget::RunPosted() {
+    postedScheduled_ = false;
+    if (handlerDepth_ > 0 || posted_.empty()) return;
+    if (InputBlocker::IsActive()) {
+        InputBlocker::WhenInputReturns(this, [this] { SchedulePosted(); });
+        return;
+    }
+    const std::function<void()> handler = std::move(posted_.front());
+    posted_.erase(posted_.begin());
+    RunHandler(handler);
 }
 
 void DialogWidget::Connect(QWidget* control, int id) {

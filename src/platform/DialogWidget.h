@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 #include "platform/MessageMap.h"
 
@@ -19,6 +20,11 @@ class DialogWidget : public QDialog {
 
     // Runs one of the dialog's handlers.
     void RunHandler(const std::function<void()>& handler);
+    // Runs `handler` as a handler of its own from the event loop, once no other handler runs
+    // and input is no longer dropped; a close request held meanwhile is handled first.
+    void PostHandler(std::function<void()> handler);
+    // A close request waits for the running handler to return.
+    bool CloseHeld() const { return closeHeld_; }
     // Sends the control's notifications to the dialog's OnCommand.
     void Connect(QWidget* control, int id);
     // While locked, notifications are dropped (the data exchange sets texts and checks).
@@ -38,10 +44,14 @@ class DialogWidget : public QDialog {
     void HoldClose();
     void DeliverHeldClose();
     void HandleCloseRequest();
+    void SchedulePosted();
+    void RunPosted();
 
     CDialog& owner_;
     int handlerDepth_ = 0;
     bool closeHeld_ = false;
     bool inCloseRequest_ = false;
     bool notificationsLocked_ = false;
+    std::vector<std::function<void()>> posted_;
+    bool postedScheduled_ = false;
 };

@@ -101,8 +101,15 @@ class CGameDlg : public CDialog {
   private:
     static const MessageMapEntry<CGameDlg> messageMap[];
 
+    bool computerTurnsRunning_ = false;  // the loop of computer turns runs
+    bool computerTurnDue_ = false;       // the computer is to move again once the move returns
+    bool computerTurnPosted_ = false;    // the next computer turn waits in the event loop
+    bool turnsKeptInPlace_ = false;      // the turns must run before the caller goes on
+
     void EndOfGame();
     int32_t ChooseComputerMove();
+    void RunComputerTurns();
+    bool PostedNextComputerTurn();
     const char* CountResult();
     void ShowCommandButtons(int showCommand);
     void ShowPitCounts();

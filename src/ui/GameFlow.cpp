@@ -51,9 +51,16 @@ void AddTo(int32_t& total, int32_t amount) {
 // After a finished game a click asks for a new one; on No it does nothing more, on Yes the
 // bin is tried in the new game.
 void CGameDlg::Play(int32_t bin) {
+    // A click that slips in while the computer's next turn waits in the event loop is dropped,
+    // as it is while the computer thinks.
+    if (computerTurnPosted_) return;
     if (gameOver) {
         if (AfxMessageBox(kFinishedQuestion, MB_YESNO, 0) != IDYES) return;
+        // The computer's opening moves come before the bin is tried, whatever happens.
+        const bool wasKeptInPlace = turnsKeptInPlace_;
+        turnsKeptInPlace_ = true;
         NewGame();
+        turnsKeptInPlace_ = wasKeptInPlace;
     }
     if (SideOf(bin) != boardPtr->turn) {
         AfxMessageBox(bin < 7 ? kTopPlayersTurn : kBottomPlayersTurn, MB_OK, 0);
@@ -107,14 +114,57 @@ int32_t CGameDlg::ChooseComputerMove() {
     return bin;
 }
 
+// A turn asked for while the computer's turns are running is played by their loop once the
+// current move has returned, so that a run of computer moves, and the games that follow one
+// another after a Yes, never nest.
 void CGameDlg::ComputerTurn() {
     if (PlayerOfSide(boardPtr->turn) != 1) return;
-    ShowCommandButtons(SW_HIDE);
-    thinkingText.ShowWindow(SW_SHOW);
-    thinkingText.UpdateWindow();
-    Play(ChooseComputerMove());
+    if (computerTurnsRunning_) {
+        computerTurnDue_ = true;
+        return;
+    }
+    RunComputerTurns();
+}
+
+// The command buttons stay hidden and the thinking note shown from the first turn to the last,
+// also while the next turn waits in the event loop.
+void CGameDlg::RunComputerTurns() {
+    computerTurnsRunning_ = true;
+    do {
+        computerTurnDue_ = false;
+        ShowCommandButtons(SW_HIDE);
+        thinkingText.ShowWindow(SW_SHOW);
+        thinkingText.UpdateWindow();
+        Play(ChooseComputerMove());
+    } while (computerTurnDue_ && !PostedNextComputerTurn());
+    computerTurnsRunning_ = false;
+    if (computerTurnPosted_) return;
     ShowCommandButtons(SW_SHOW);
     thinkingText.ShowWindow(SW_HIDE);
+}
+
+// Between two turns the program is not thinking. A close request waiting there is handled
+// before the next turn when the computers play on without end: at every turn between two
+// computers, else before a new game; a run that a person's move ends keeps it until then. A run
+// of games begun while the window initialises goes on once the window shows, after its first
+// game.
+bool CGameDlg::PostedNextComputerTurn() {
+    if (turnsKeptInPlace_) return false;
+    const bool newGame = enginePtr->historyCount == 0;
+    const bool endless = newGame || (bottomPlayer == 1 && topPlayer == 1);
+    const bool closeWaiting = endless && CloseRequestWaiting();
+    if (!closeWaiting && !(newGame && !IsWindowVisible())) return false;
+    computerTurnPosted_ = true;
+    PostHandler([this] {
+        computerTurnPosted_ = false;
+        if (PlayerOfSide(boardPtr->turn) == 1) {
+            RunComputerTurns();
+            return;
+        }
+        ShowCommandButtons(SW_SHOW);
+        thinkingText.ShowWindow(SW_HIDE);
+    });
+    return true;
 }
 
 void CGameDlg::ShowCommandButtons(int showCommand) {
