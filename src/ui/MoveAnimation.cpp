@@ -7,10 +7,11 @@
 
 namespace {
 
-// The capture frame lasts two frames; a delay near the 32-bit limit stays at the limit.
+// The capture frame lasts two frames. A negative delay, possible from a hand-edited file,
+// waits nothing; a delay near the 32-bit limit stays at the limit.
 int Doubled(int32_t milliseconds) {
     const int64_t doubled = 2 * static_cast<int64_t>(milliseconds);
-    return static_cast<int>(std::min<int64_t>(doubled, std::numeric_limits<int32_t>::max()));
+    return static_cast<int>(std::clamp<int64_t>(doubled, 0, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace

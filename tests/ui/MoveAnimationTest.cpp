@@ -1,5 +1,6 @@
 #include <array>
 #include <cctype>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -246,6 +247,35 @@ TEST_F(SourceBinTest, NegativeDelayWaitsNothing) {
     dialog->AnimateMove(0);
     EXPECT_EQ(std::vector<int>(5, 0), waits);
     EXPECT_EQ(1, dialog->enginePtr->historyCount);
+}
+
+// The capture frame lasts twice the delay: doubling must neither wrap a large negative delay
+// into a wait of weeks nor a large positive one into a negative wait.
+TEST_F(SourceBinTest, EveryWaitStaysWithinItsLengthAtTheEdgesOf32Bits) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t delay;
+        int frame;    // each of the four frames before the capture
+        int capture;  // the capture frame
+    };
+    const Case cases[] = {
+        {kMin, 0, 0},
+        {-1073741825, 0, 0},
+        {-1073741824, 0, 0},
+        {-1, 0, 0},
+        {1073741823, 1073741823, 2147483646},
+        {1073741824, 1073741824, kMax},
+        {kMax, kMax, kMax},
+    };
+    for (const Case& c : cases) {
+        Prepare(kCases[1]);
+        dialog->animationDelay = c.delay;
+        waits.clear();
+        dialog->AnimateMove(0);
+        EXPECT_EQ((std::vector<int>{c.frame, c.frame, c.frame, c.frame, c.capture}), waits)
+            << c.delay;
+    }
 }
 
 }  // namespace
