@@ -4,17 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
 #include <optional>
-#include <system_error>
 
 namespace {
 
 // One key of the file. Exactly one of `number` and `flag` is set. `writtenAsFlag` marks an
 // integer that is kept as read but written as 0 or 1.
 struct SettingKey {
-    const char* key;
+    std::string_view key;
     int32_t Settings::*number;
     bool Settings::*flag;
     bool writtenAsFlag;
@@ -46,6 +46,9 @@ constexpr const char* kHeader =
 // A line is read in pieces of at most this many bytes, as fgets with a 256-byte buffer does.
 constexpr size_t kPieceLength = 255;
 constexpr size_t kReadBufferSize = 64 * 1024;
+// The program writes a few hundred bytes; a regular file that grows without end (a log sent
+// there by mistake) is read no further than this.
+constexpr size_t kReadLimit = size_t{1} << 30;
 
 // White space as the C library's "C" locale has it, whatever locale the program runs in.
 bool IsBlank(char c) {
@@ -86,6 +89,7 @@ const SettingKey* FindKey(std::string_view word) {
 // followed by white space. The C functions see a piece only up to its first NUL byte; a NUL is
 // neither white space nor a digit nor part of a key, so every scan here stops at it just the same.
 void ApplyLine(std::string_view line, Settings& settings) {
+    if (line.empty() || IsBlank(line[0])) return;  // no key at the start of the line
     size_t wordEnd = 0;
     while (wordEnd < line.size() && !IsBlank(line[wordEnd])) ++wordEnd;
     const SettingKey* key = FindKey(line.substr(0, wordEnd));
@@ -102,15 +106,37 @@ void ApplyLine(std::string_view line, Settings& settings) {
 
 // Cuts a stream of bytes into the pieces that fgets would return: a piece ends after a line
 // feed or after kPieceLength bytes, whichever comes first. A carriage return before a line feed
-// needs no care of its own: it is white space and never pushes a key out of its place.
+// needs no care of its own: it is white space and never pushes a key out of its place. Pieces
+// that lie whole in the bytes fed are handled where they lie; only a piece cut by the end of
+// the bytes is copied.
 class LineReader {
   public:
     explicit LineReader(Settings& settings) : settings_(settings) {}
 
     void Feed(std::string_view bytes) {
-        for (const char c : bytes) {
-            piece_[length_++] = c;
-            if (c == '\n' || length_ == kPieceLength) EndPiece();
+        while (!bytes.empty()) {
+            if (length_ == 0) {
+                // A line feed alone is an empty line: it changes nothing.
+                const size_t first = bytes.find_first_not_of('\n');
+                bytes.remove_prefix(first == std::string_view::npos ? bytes.size() : first);
+                if (bytes.empty()) return;
+            }
+            const size_t room = kPieceLength - length_;
+            const size_t take = std::min(room, bytes.size());
+            const void* feed = std::memchr(bytes.data(), '\n', take);
+            const size_t end =
+                feed != nullptr
+                    ? static_cast<size_t>(static_cast<const char*>(feed) - bytes.data()) + 1
+                    : take;
+            const bool complete = feed != nullptr || end == room;
+            if (length_ == 0 && complete) {
+                ApplyLine(bytes.substr(0, end), settings_);
+            } else {
+                std::memcpy(piece_ + length_, bytes.data(), end);
+                length_ += end;
+                if (complete) EndPiece();
+            }
+            bytes.remove_prefix(end);
         }
     }
 
@@ -130,53 +156,10 @@ class LineReader {
     size_t length_ = 0;
 };
 
-// Non-blocking, so that a FIFO without a writer cannot hang the caller.
+// Non-blocking, so that a FIFO without a writer cannot hang the caller; only a regular file is
+// read.
 int OpenForReading(const std::string& path) {
     return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-}
-
-std::string Reason(const std::string& path, int error) {
-    return "Cannot save the settings to \"" + path +
-           "\": " + std::generic_category().message(error);
-}
-
-// The file a write goes to: the target of a symbolic link, so that the link survives.
-std::string WriteTarget(const std::string& path) {
-    struct stat status;
-    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return path;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
-}
-
-// The new file keeps the permissions of the old one; a new one gets those of a created file.
-mode_t NewFileMode(const std::string& target) {
-    struct stat status;
-    if (stat(target.c_str(), &status) == 0) return status.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-// Returns 0 or the errno of the first step that failed.
-int WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        text.remove_prefix(static_cast<size_t>(written));
-    }
-    return 0;
-}
-
-// Writes, sets the mode, and forces the data to disk before the rename makes it the file.
-int FillTemporary(int fd, std::string_view text, mode_t mode) {
-    if (const int error = WriteAll(fd, text)) return error;
-    if (fchmod(fd, mode) != 0) return errno;
-    if (fsync(fd) != 0) return errno;
-    return 0;
 }
 
 }  // namespace
@@ -184,16 +167,22 @@ int FillTemporary(int fd, std::string_view text, mode_t mode) {
 bool ReadSettingsFile(const std::string& path, Settings& settings) {
     const int fd = OpenForReading(path);
     if (fd < 0) return false;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return false;
+    }
 
     LineReader reader(settings);
     char buffer[kReadBufferSize];
     bool complete = true;
-    for (;;) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
+    for (size_t total = 0; total < kReadLimit;) {
+        const ssize_t count = read(fd, buffer, std::min(sizeof buffer, kReadLimit - total));
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) complete = false;
         if (count <= 0) break;
         reader.Feed(std::string_view(buffer, static_cast<size_t>(count)));
+        total += static_cast<size_t>(count);
     }
     // After a read error the unfinished piece is dropped, as fgets gives nothing then.
     if (complete) reader.Finish();
@@ -212,22 +201,6 @@ bool SettingsFileExists(const std::string& path) {
     if (fd < 0) return false;
     close(fd);
     return true;
-}
-
-std::string WriteSettingsFile(const std::string& path, const Settings& settings) {
-    const std::string target = WriteTarget(path);
-    if (access(target.c_str(), W_OK) != 0 && errno != ENOENT) return Reason(path, errno);
-
-    std::string temporary = target + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return Reason(path, errno);
-
-    int error = FillTemporary(fd, FormatSettings(settings), NewFileMode(target));
-    if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error == 0) return {};
-    unlink(temporary.c_str());
-    return Reason(path, error);
 }
 
 std::string FormatSettings(const Settings& settings) {

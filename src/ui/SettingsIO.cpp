@@ -53,8 +53,10 @@ void CGameDlg::ApplySettings(const Settings& settings) {
     boardPtr->skipOpponent = settings.skipOpponent;
 }
 
-// A missing or unreadable file leaves every value as it is.
+// A missing or unreadable file leaves every value as it is. A save that a kill cut short is
+// cleared up here, as the next save would.
 void CGameDlg::LoadSettings() {
+    RemoveSettingsLeftovers(kSettingsFileName);
     Settings settings = CurrentSettings();
     ReadSettingsFile(kSettingsFileName, settings);
     ApplySettings(settings);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -304,11 +306,128 @@ TEST_F(SettingsDiskTest, PermissionsAreHonoured) {
     EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Permission denied"), std::string::npos);
     EXPECT_EQ(ReadAll(file), "leftWins 3\n");
 
-    fs::permissions(file, fs::perms(0644));
     fs::permissions(dir, fs::perms(0555));
-    EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Permission denied"), std::string::npos);
-    EXPECT_EQ(ReadAll(file), "leftWins 3\n");
+    EXPECT_NE(WriteSettingsFile(dir / "new.ini", Unusual()).find("Permission denied"),
+              std::string::npos);
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `save` as it is for an ordinary user; root runs it in a child that has become nobody.
+// Returns the reason the save gave, or "child failed".
+std::string SaveAsAnOrdinaryUser(const std::function<std::string()>& save) {
+    if (geteuid() != 0) return save();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(kNobody) == 0 && setuid(kNobody) == 0;
+        _exit(dropped && save().empty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "child failed";
+}
+
+// The folder takes no new file, the file itself can be written: it is rewritten where it is.
+TEST_F(SettingsDiskTest, FileInAReadOnlyFolderIsWrittenInPlace) {
+    WriteAll(file, "leftWins 3\n" + std::string(2000, '#') + "\n");
+    if (geteuid() == 0) {
+        ASSERT_EQ(0, chown(file.c_str(), kNobody, kNobody));
+    }
+    fs::permissions(dir, fs::perms(0555));
+
+    EXPECT_EQ("", SaveAsAnOrdinaryUser([this] { return WriteSettingsFile(file, Unusual()); }));
+    EXPECT_EQ(ReadAll(file), FormatSettings(Unusual())) << "the old, longer text is cut off";
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
+}
+
+// A save must not take the file from its owner nor split it from its other names.
+TEST_F(SettingsDiskTest, FileOfAnotherOwnerOrWithSeveralLinksKeepsThemAll) {
+    WriteAll(file, "leftWins 3\n");
+    fs::create_hard_link(file, dir / "copy.ini");
+    struct stat before;
+    ASSERT_EQ(0, stat(file.c_str(), &before));
+
+    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    struct stat after;
+    ASSERT_EQ(0, stat(file.c_str(), &after));
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(2u, after.st_nlink);
+    EXPECT_EQ(ReadAll(dir / "copy.ini"), FormatSettings(Unusual()));
+
+    if (geteuid() != 0) GTEST_SKIP() << "only root can save a file of another owner";
+    fs::remove(dir / "copy.ini");
+    ASSERT_EQ(0, chown(file.c_str(), kNobody, kNobody));
+    ASSERT_EQ(WriteSettingsFile(file, Settings{}), "");
+    ASSERT_EQ(0, stat(file.c_str(), &after));
+    EXPECT_EQ(kNobody, after.st_uid);
+    EXPECT_EQ(kNobody, after.st_gid);
+    EXPECT_EQ(ReadAll(file), FormatSettings(Settings{}));
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
+}
+
+// A link to a device that never ends (/dev/zero, /dev/urandom) is neither read to its end nor
+// replaced by a file. Root makes such devices of its own; others link to the system's.
+TEST_F(SettingsDiskTest, LinkToADeviceIsNeitherReadNorReplaced) {
+    struct Device {
+        const char* name;
+        unsigned minor;  // of the memory devices, major 1
+    };
+    for (const Device device : {Device{"zero", 5}, Device{"urandom", 9}}) {
+        fs::path node = fs::path("/dev") / device.name;
+        if (geteuid() == 0) {
+            node = dir / device.name;
+            ASSERT_EQ(0, mknod(node.c_str(), S_IFCHR | 0666, makedev(1, device.minor)));
+        }
+        fs::remove(file);
+        fs::create_symlink(node, file);
+
+        Settings read;
+        EXPECT_FALSE(ReadSettingsFile(file, read)) << device.name;
+        EXPECT_EQ(read, Settings{});
+        EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Not a regular file"), std::string::npos);
+        EXPECT_TRUE(fs::is_character_file(node)) << device.name;
+        EXPECT_TRUE(fs::is_symlink(file));
+    }
+}
+
+TEST_F(SettingsDiskTest, DanglingLinkGetsItsTargetCreatedAndStays) {
+    fs::create_directory(dir / "real");
+    fs::create_symlink(fs::path("real") / "kept.ini", file);
+
+    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(ReadAll(dir / "real" / "kept.ini"), FormatSettings(Unusual()));
+    EXPECT_EQ(Entries(dir / "real"), std::vector<std::string>{"kept.ini"});
+}
+
+// A save killed before its rename leaves its temporary file, still with mkstemp's mode and
+// the start of a settings file in it. The next save removes those and nothing else.
+TEST_F(SettingsDiskTest, LeftoversOfACutSaveAreRemovedAndNothingElse) {
+    struct Entry {
+        const char* name;
+        std::string text;
+        fs::perms mode;
+        bool removed;
+    };
+    const std::string written = FormatSettings(Unusual());
+    const Entry entries[] = {
+        {"tessary.ini.A1b2C3", "", fs::perms(0600), true},
+        {"tessary.ini.zZ9yY8", written.substr(0, 30), fs::perms(0600), true},
+        {"tessary.ini.Qq0000", written, fs::perms(0600), true},
+        {"tessary.ini.backup", written, fs::perms(0644), false},
+        {"tessary.ini.notes1", "my own notes\n", fs::perms(0600), false},
+        {"tessary.ini.A1b2C", "", fs::perms(0600), false},
+        {"tessary.ini.A1b2C3D", "", fs::perms(0600), false},
+        {"other.ini.A1b2C3", "", fs::perms(0600), false},
+    };
+    for (const Entry& entry : entries) {
+        WriteAll(dir / entry.name, entry.text);
+        fs::permissions(dir / entry.name, entry.mode);
+    }
+    ASSERT_EQ(WriteSettingsFile(file, Settings{}), "");
+    for (const Entry& entry : entries)
+        EXPECT_EQ(!entry.removed, fs::exists(dir / entry.name)) << entry.name;
 }
 
 TEST_F(SettingsDiskTest, ExistsOnlyWhenItCanBeOpened) {
@@ -337,7 +456,7 @@ constexpr size_t kHundredMegabytes = 100 * 1024 * 1024;
 const BadFileCase kBadFiles[] = {
     {"Missing", [](const fs::path&) {}, false, Settings{}},
     {"Directory", [](const fs::path& p) { fs::create_directory(p); }, false, Settings{}},
-    {"FifoWithoutWriter", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, true,
+    {"FifoWithoutWriter", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, false,
      Settings{}},
     {"Empty", [](const fs::path& p) { WriteAll(p, ""); }, true, Settings{}},
     {"Binary", [](const fs::path& p) { WriteAll(p, Junk(100000, 1)); }, true, Settings{}},

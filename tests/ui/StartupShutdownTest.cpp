@@ -1,6 +1,10 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -145,6 +149,16 @@ TEST_F(ShutdownTest, SettingsAreShownAtStartAndAComputerBelowMovesAtOnce) {
     EXPECT_EQ("55", window.rightScoreText.GetWindowText());
     EXPECT_EQ("0", window.rightWinsText.GetWindowText()) << "too large for 32 bits: not taken";
     EXPECT_EQ(window.aboutButton.Widget(), window.Widget()->focusWidget());
+}
+
+// A save killed before its rename left its temporary file; the next start clears it away.
+TEST_F(ShutdownTest, StartRemovesTheLeftoverOfACutSave) {
+    WriteSettingsFile(kOldFile);
+    std::ofstream("tessary.ini.Ab12Cd") << "Tessary v1.2";
+    ASSERT_EQ(0, chmod("tessary.ini.Ab12Cd", 0600));
+    CGameDlg& window = Open();
+    EXPECT_NE(0, access("tessary.ini.Ab12Cd", F_OK));
+    EXPECT_EQ(7, window.leftWins);
 }
 
 // Real waits: the person's input meets the running work itself.
