@@ -1,8 +1,10 @@
 #include <string>
+#include <utility>
 
 #include "platform/WindowsConstants.h"
 #include "ui/GameDlg.h"
 #include "ui/PitName.h"
+#include "ui/TurnLabel.h"
 
 void CGameDlg::RefreshBoard() {
     ShowPitCounts();
@@ -28,17 +30,20 @@ void CGameDlg::ShowPitCounts() {
 }
 
 // One label of the four shows whose move it is. The waiting label of a computer is painted at
-// once, since the computer's search keeps the thread from painting it later. A player kind
-// other than a person or the computer leaves the labels as they were.
+// once, since the computer's search keeps the thread from painting it later.
 void CGameDlg::ShowTurnLabels() {
-    const int32_t side = boardPtr->turn;
-    const int32_t kind = PlayerOfSide(side);
-    if (kind != 0 && kind != 1) return;
-    const CStatic* shown = kind == 0 ? (side == 0 ? &bottomYourMoveText : &topYourMoveText)
-                                     : (side == 0 ? &bottomWaitText : &topWaitText);
-    for (CStatic* label : {&bottomYourMoveText, &topWaitText, &bottomWaitText, &topYourMoveText}) {
-        label->ShowWindow(label == shown ? SW_SHOW : SW_HIDE);
-        if (kind == 1 && (label == &topWaitText || label == &bottomWaitText)) label->UpdateWindow();
+    const TurnLabel turnLabel = TurnLabelFor(boardPtr->turn, PlayerOfSide(boardPtr->turn));
+    if (turnLabel == TurnLabel::kNone) return;
+    const std::pair<CStatic*, TurnLabel> labels[] = {
+        {&bottomYourMoveText, TurnLabel::kBottomYourMove},
+        {&topWaitText, TurnLabel::kTopWait},
+        {&bottomWaitText, TurnLabel::kBottomWait},
+        {&topYourMoveText, TurnLabel::kTopYourMove},
+    };
+    const bool computer = turnLabel == TurnLabel::kTopWait || turnLabel == TurnLabel::kBottomWait;
+    for (const auto& [label, which] : labels) {
+        label->ShowWindow(which == turnLabel ? SW_SHOW : SW_HIDE);
+        if (computer && (label == &topWaitText || label == &bottomWaitText)) label->UpdateWindow();
     }
 }
 

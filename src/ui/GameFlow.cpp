@@ -5,6 +5,7 @@
 #include "platform/Wait.h"
 #include "platform/WindowsConstants.h"
 #include "ui/GameDlg.h"
+#include "ui/GameResult.h"
 
 namespace {
 
@@ -14,32 +15,6 @@ constexpr const char* kTopPlayersTurn =
     "You are trying to use the wrong bin.\nIt's top-player's turn.";
 constexpr const char* kBottomPlayersTurn =
     "You are trying to use the wrong bin.\nIt's bottom-player's turn.";
-constexpr const char* kDraw = "It's a draw.\n\nPlay again?";
-
-// The result message by the winning side (0 bottom, 1 top) and the pairing of the players.
-enum Pairing { kPersonBelowComputer, kComputerBelowPerson, kOtherPairing };
-
-constexpr const char* kWinMessages[2][3] = {
-    {
-        "Congratulations. You win!\n\nWant to play another one?\nI'll get you this time.",
-        "Hahaa.. you lose!\n\nWould you like to try your luck again?   ",
-        "Player <bottom> won!    \n\nPlay again?",
-    },
-    {
-        "Hahahaa.. you lost to my blind alpha-beta search!\n\nMaybe you should go and play "
-        "with \nweaker players, and not waste my time  here. ;)\n\nPlay again?",
-        "Congratulations. You are the great winner.!\n\nLet's play again, and see how I crush "
-        "you this time.?",
-        "Player <top> won!    \n\nAnother game?",
-    },
-};
-
-Pairing PairingOf(int32_t bottomPlayer, int32_t topPlayer) {
-    if (bottomPlayer == 0 && topPlayer == 1) return kPersonBelowComputer;
-    if (bottomPlayer == 1 && topPlayer == 0) return kComputerBelowPerson;
-    return kOtherPairing;
-}
-
 // Totals read from a hand-edited file may sit at the edge of 32 bits: they wrap around as
 // the counters of two's-complement machines do, instead of overflowing.
 void AddTo(int32_t& total, int32_t amount) {
@@ -98,12 +73,10 @@ void CGameDlg::EndOfGame() {
 
 // Counts the win of the side with more stones stored and gives the message for it.
 const char* CGameDlg::CountResult() {
-    const int32_t bottom = boardPtr->pits[kBottomStore];
-    const int32_t top = boardPtr->pits[kTopStore];
-    if (bottom == top) return kDraw;
-    const int winner = bottom > top ? 0 : 1;
-    AddTo(winner == 0 ? rightWins : leftWins, 1);
-    return kWinMessages[winner][PairingOf(bottomPlayer, topPlayer)];
+    const GameResult result = ResultOfGame(boardPtr->pits[kBottomStore], boardPtr->pits[kTopStore],
+                                           bottomPlayer, topPlayer);
+    if (result.winner >= 0) AddTo(result.winner == 0 ? rightWins : leftWins, 1);
+    return result.message;
 }
 
 // The search runs on a worker thread so that the window keeps painting; the person's clicks

@@ -1,0 +1,38 @@
+#include "ui/GameResult.h"
+
+namespace {
+
+constexpr const char* kDraw = "It's a draw.\n\nPlay again?";
+
+enum Pairing { kPersonBelowComputer, kComputerBelowPerson, kOtherPairing };
+
+// By the winning side (0 bottom, 1 top) and the pairing of the players.
+constexpr const char* kWinMessages[2][3] = {
+    {
+        "Congratulations. You win!\n\nWant to play another one?\nI'll get you this time.",
+        "Hahaa.. you lose!\n\nWould you like to try your luck again?   ",
+        "Player <bottom> won!    \n\nPlay again?",
+    },
+    {
+        "Hahahaa.. you lost to my blind alpha-beta search!\n\nMaybe you should go and play "
+        "with \nweaker players, and not waste my time  here. ;)\n\nPlay again?",
+        "Congratulations. You are the great winner.!\n\nLet's play again, and see how I crush "
+        "you this time.?",
+        "Player <top> won!    \n\nAnother game?",
+    },
+};
+
+Pairing PairingOf(int32_t bottomPlayer, int32_t topPlayer) {
+    if (bottomPlayer == 0 && topPlayer == 1) return kPersonBelowComputer;
+    if (bottomPlayer == 1 && topPlayer == 0) return kComputerBelowPerson;
+    return kOtherPairing;
+}
+
+}  // namespace
+
+GameResult ResultOfGame(int32_t bottomStore, int32_t topStore, int32_t bottomPlayer,
+                        int32_t topPlayer) {
+    if (bottomStore == topStore) return {-1, kDraw};
+    const int32_t winner = bottomStore > topStore ? 0 : 1;
+    return {winner, kWinMessages[winner][PairingOf(bottomPlayer, topPlayer)]};
+}
