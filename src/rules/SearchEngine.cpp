@@ -2,12 +2,15 @@
 
 #include <cstring>
 
+#include "settings/Settings.h"
+
 CSearchEngine::CSearchEngine() {
-    board.takeStealer = false;
-    board.skipOpponent = true;
+    const Settings defaults;
+    board.takeStealer = defaults.takeStealer;
+    board.skipOpponent = defaults.skipOpponent;
     board.ResetBoard();
-    randomness = 0;
-    maxSearchTime = 4000;
+    randomness = defaults.randomness;
+    maxSearchTime = defaults.maxSearchTime;
     maxDepth = 50;
     ResetEngine();
 }

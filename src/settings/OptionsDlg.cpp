@@ -19,14 +19,20 @@ constexpr LevelPreset kLevelPresets[] = {
     {'3', 0, 10000},
 };
 
-// The values the main window and the engine are built with; the animation switch is not one.
-constexpr int32_t kDefaultRandomness = 0;
-constexpr int32_t kDefaultMaxSearchTime = 4000;
-constexpr int32_t kDefaultAnimationDelay = 300;
-constexpr int32_t kDefaultSwitchFirstOnNew = 1;
-constexpr int32_t kDefaultAutoAdjust = 0;
-constexpr int32_t kDefaultTakeStealer = 0;
-constexpr int32_t kDefaultSkipOpponent = 1;
+// Pairs every value the window shows with its setting; the flags are 0 or 1 here.
+template <class Options, class SettingsRecord, class Exchange>
+void ExchangeOptions(Options& options, SettingsRecord& settings, Exchange exchange) {
+    exchange(options.topIsComputer, settings.topPlayer);
+    exchange(options.bottomIsComputer, settings.bottomPlayer);
+    exchange(options.randomness, settings.randomness);
+    exchange(options.switchFirstOnNew, settings.switchFirstOnNew);
+    exchange(options.maxSearchTime, settings.maxSearchTime);
+    exchange(options.animate, settings.animate);
+    exchange(options.animationDelay, settings.animationDelay);
+    exchange(options.autoAdjust, settings.autoAdjust);
+    exchange(options.takeStealer, settings.takeStealer);
+    exchange(options.skipOpponent, settings.skipOpponent);
+}
 
 const char kTwoComputersWarning[] =
     "Just to warn you... \n\nWhen both players are computers, \nthe program may not respond "
@@ -153,18 +159,24 @@ void COptionsDlg::OnLevelPreset() {
     }
 }
 
+void COptionsDlg::LoadSettings(const Settings& settings) {
+    ExchangeOptions(*this, settings, [](auto& value, const auto& setting) { value = setting; });
+}
+
+void COptionsDlg::StoreSettings(Settings& settings) const {
+    ExchangeOptions(*this, settings, [](const auto& value, auto& setting) { setting = value; });
+}
+
+// Everything but the animation switch; the players through their radio buttons.
 void COptionsDlg::OnLoadDefaults() {
     const bool warned = warningShown;
-    randomness = kDefaultRandomness;
-    maxSearchTime = kDefaultMaxSearchTime;
-    animationDelay = kDefaultAnimationDelay;
-    switchFirstOnNew = kDefaultSwitchFirstOnNew;
-    autoAdjust = kDefaultAutoAdjust;
-    takeStealer = kDefaultTakeStealer;
-    skipOpponent = kDefaultSkipOpponent;
-    warningShown = true;  // the defaults' top computer must not bring the warning
-    OnTopComputer();
-    OnBottomHuman();
+    const int32_t keptAnimate = animate;
+    const Settings defaults;
+    LoadSettings(defaults);
+    animate = keptAnimate;
+    warningShown = true;  // the defaults' two players must not bring the warning
+    defaults.topPlayer != 0 ? OnTopComputer() : OnTopHuman();
+    defaults.bottomPlayer != 0 ? OnBottomComputer() : OnBottomHuman();
     warningShown = warned;
     UpdateData(false);
 }

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/MessageMap.h"
+#include "settings/Settings.h"
 
 // The options window. It works on copies of the program's settings that its opener fills in
 // before DoModal and reads back only when it ends with IDOK.
@@ -33,6 +34,11 @@ class COptionsDlg : public CDialog {
     int32_t autoAdjust = 0;
     int32_t takeStealer = 0;
     int32_t skipOpponent = 0;
+
+    // Takes the values of the settings the window shows, or gives them back; the others are
+    // left alone.
+    void LoadSettings(const Settings& settings);
+    void StoreSettings(Settings& settings) const;
 
     void DoDataExchange(CDataExchange* dx) override;
     bool OnCommand(int id, Notification code) override;

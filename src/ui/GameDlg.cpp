@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "platform/DataExchange.h"
 #include "resources/MainDialogTemplate.h"
+#include "settings/Settings.h"
 
 CGameDlg::CGameDlg(CDialog* parent) : CDialog(MainDialogTemplate(), parent) {
     icon = LoadIcon(kIdrMainIcon);
@@ -14,26 +15,17 @@ CGameDlg::CGameDlg(CDialog* parent) : CDialog(MainDialogTemplate(), parent) {
     };
     for (int pit = 0; pit < kPitCount; ++pit) binButtons[pit] = pitButtons[pit];
     busy = false;
-    animationDelay = 300;
-    animate = 1;
-    switchFirstOnNew = 1;
     SeedRandom(ClockSeconds());
     boardPtr = &engine.board;
     whoGoesFirst = 0;
-    leftScore = 0;
-    rightScore = 0;
     enginePtr = &engine;
     enginePtr->ResetEngine();
     boardPtr->turn = whoGoesFirst;
     highlightPit = 0;
     highlightActive = false;
-    bottomPlayer = 0;
-    topPlayer = 1;
     gameOver = false;
-    autoAdjust = false;
-    rightWins = 0;
-    leftWins = 0;
     closeConfirmed = true;
+    ApplySettings(Settings{});
 }
 
 CGameDlg::~CGameDlg() = default;

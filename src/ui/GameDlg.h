@@ -84,6 +84,10 @@ class CGameDlg : public CDialog {
     void AnimateMove(int32_t bin);
     void AdjustStrength();
 
+    // The settings as the window, the engine and the board hold them, and back.
+    Settings CurrentSettings() const;
+    void ApplySettings(const Settings& settings);
+
     void LoadSettings();
     // False when the user called the close off.
     bool SaveSettings();
@@ -119,6 +123,4 @@ class CGameDlg : public CDialog {
     void BlinkSource(int32_t bin);
     int SowFrames(int32_t bin);
     void CaptureFrame(int last);
-    Settings CurrentSettings() const;
-    void ApplySettings(const Settings& settings);
 };

@@ -15,42 +15,35 @@ std::string CloseAnywayQuestion(const std::string& failure) {
     return failure + "\n\nClose anyway? The options and scores of this run will not be kept.";
 }
 
+// Pairs every setting with the field of the window, the engine or the board that holds it.
+template <class Window, class SettingsRecord, class Exchange>
+void ExchangeSettings(Window& window, SettingsRecord& settings, Exchange exchange) {
+    exchange(settings.topPlayer, window.topPlayer);
+    exchange(settings.bottomPlayer, window.bottomPlayer);
+    exchange(settings.leftWins, window.leftWins);
+    exchange(settings.rightWins, window.rightWins);
+    exchange(settings.leftScore, window.leftScore);
+    exchange(settings.rightScore, window.rightScore);
+    exchange(settings.autoAdjust, window.autoAdjust);
+    exchange(settings.maxSearchTime, window.enginePtr->maxSearchTime);
+    exchange(settings.randomness, window.enginePtr->randomness);
+    exchange(settings.animate, window.animate);
+    exchange(settings.animationDelay, window.animationDelay);
+    exchange(settings.switchFirstOnNew, window.switchFirstOnNew);
+    exchange(settings.takeStealer, window.boardPtr->takeStealer);
+    exchange(settings.skipOpponent, window.boardPtr->skipOpponent);
+}
+
 }  // namespace
 
 Settings CGameDlg::CurrentSettings() const {
     Settings settings;
-    settings.topPlayer = topPlayer;
-    settings.bottomPlayer = bottomPlayer;
-    settings.leftWins = leftWins;
-    settings.rightWins = rightWins;
-    settings.leftScore = leftScore;
-    settings.rightScore = rightScore;
-    settings.autoAdjust = autoAdjust;
-    settings.maxSearchTime = enginePtr->maxSearchTime;
-    settings.randomness = enginePtr->randomness;
-    settings.animate = animate;
-    settings.animationDelay = animationDelay;
-    settings.switchFirstOnNew = switchFirstOnNew;
-    settings.takeStealer = boardPtr->takeStealer;
-    settings.skipOpponent = boardPtr->skipOpponent;
+    ExchangeSettings(*this, settings, [](auto& setting, const auto& field) { setting = field; });
     return settings;
 }
 
 void CGameDlg::ApplySettings(const Settings& settings) {
-    topPlayer = settings.topPlayer;
-    bottomPlayer = settings.bottomPlayer;
-    leftWins = settings.leftWins;
-    rightWins = settings.rightWins;
-    leftScore = settings.leftScore;
-    rightScore = settings.rightScore;
-    autoAdjust = settings.autoAdjust;
-    enginePtr->maxSearchTime = settings.maxSearchTime;
-    enginePtr->randomness = settings.randomness;
-    animate = settings.animate;
-    animationDelay = settings.animationDelay;
-    switchFirstOnNew = settings.switchFirstOnNew;
-    boardPtr->takeStealer = settings.takeStealer;
-    boardPtr->skipOpponent = settings.skipOpponent;
+    ExchangeSettings(*this, settings, [](const auto& setting, auto& field) { field = setting; });
 }
 
 // A missing or unreadable file leaves every value as it is. A save that a kill cut short is

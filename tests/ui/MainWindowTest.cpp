@@ -9,6 +9,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "platform/Icon.h"
 #include "platform/WindowsConstants.h"
+#include "settings/SettingsFile.h"
 
 namespace {
 
@@ -47,6 +48,30 @@ TEST_F(MainWindowTest, StartsWithTheDefaultsAndShowsTheStartPosition) {
     EXPECT_FALSE(window.topYourMoveText.IsWindowVisible());
     EXPECT_FALSE(window.thinkingText.IsWindowVisible());
     EXPECT_EQ("Tessary v1.4", window.Widget()->windowTitle().toStdString());
+}
+
+// A new window holds exactly the defaults, and every setting of the file reaches the window.
+TEST_F(MainWindowTest, NewWindowHoldsExactlyTheDefaultsAndTakesEverySettingFromTheFile) {
+    EXPECT_EQ(Settings{}, Open().CurrentSettings());
+
+    Settings unusual;
+    unusual.topPlayer = 0;
+    unusual.bottomPlayer = 2;  // neither kind moves by itself
+    unusual.leftWins = 3;
+    unusual.rightWins = 4;
+    unusual.leftScore = 5;
+    unusual.rightScore = 6;
+    unusual.autoAdjust = true;
+    unusual.maxSearchTime = 7;
+    unusual.randomness = 8;
+    unusual.animate = 0;
+    unusual.animationDelay = 9;
+    unusual.switchFirstOnNew = 10;
+    unusual.takeStealer = true;
+    unusual.skipOpponent = false;
+    dialog.reset();
+    WriteSettingsFile(FormatSettings(unusual));
+    EXPECT_EQ(unusual, Open().CurrentSettings());
 }
 
 TEST_F(MainWindowTest, EachPitHasItsOwnButton) {
