@@ -118,6 +118,10 @@ bool CDialog::CloseRequestWaiting() const {
     return widget_ != nullptr && widget_->CloseHeld();
 }
 
+bool CDialog::EscapeWasDropped() const {
+    return widget_ != nullptr && widget_->EscapeDropped();
+}
+
 CWnd* CDialog::GetDlgItem(int id) {
     return const_cast<CWnd*>(std::as_const(*this).GetDlgItem(id));
 }

@@ -37,6 +37,9 @@ class CDialog {
     void PostHandler(std::function<void()> handler);
     // A close request of the window waits for the running handler to return.
     bool CloseRequestWaiting() const;
+    // The Escape key was pressed while input was dropped during the running handler; the key
+    // itself is gone, the handler may still act on it.
+    bool EscapeWasDropped() const;
 
     // The control with this id, or nullptr; valid once the window exists. Buttons, check boxes
     // and radio buttons are CButton, edits CEdit, combo boxes CComboBox, lists CListBox, the

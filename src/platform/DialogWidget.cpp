@@ -29,9 +29,9 @@ DialogWidget::DialogWidget(CDialog& owner, QWidget* parent, bool minimizeBox)
     : QDialog(parent, FlagsOf(parent != nullptr, minimizeBox)), owner_(owner) {}
 
 void DialogWidget::RunHandler(const std::function<void()>& handler) {
-    ++handlerDepth_;
+    if (handlerDepth_++ == 0) escapeDropped_ = false;
     handler();
-    --handlerDepth_;
+    if (--handlerDepth_ == 0) escapeDropped_ = false;
     if (handlerDepth_ == 0 && closeHeld_) DeliverHeldClose();
     if (handlerDepth_ == 0) SchedulePosted();
 }

@@ -25,6 +25,9 @@ class DialogWidget : public QDialog {
     void PostHandler(std::function<void()> handler);
     // A close request waits for the running handler to return.
     bool CloseHeld() const { return closeHeld_; }
+    // An Escape was dropped while input was blocked during the outermost running handler.
+    void NoteDroppedEscape() { escapeDropped_ = true; }
+    bool EscapeDropped() const { return escapeDropped_; }
     // Sends the control's notifications to the dialog's OnCommand.
     void Connect(QWidget* control, int id);
     // While locked, notifications are dropped (the data exchange sets texts and checks).
@@ -54,4 +57,5 @@ class DialogWidget : public QDialog {
     bool notificationsLocked_ = false;
     std::vector<std::function<void()>> posted_;
     bool postedScheduled_ = false;
+    bool escapeDropped_ = false;
 };

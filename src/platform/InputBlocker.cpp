@@ -1,9 +1,13 @@
 #include "platform/InputBlocker.h"
 
+#include "platform/DialogWidget.h"
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <utility>
 #include <vector>
 
@@ -37,9 +41,23 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
+// An Escape dropped on a dialog is noted there: the dialog's own handler may act on it once it
+// is no longer busy.
+void NoteDroppedEscape(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr) return;
+    if (auto* dialog = dynamic_cast<DialogWidget*>(widget->window())) dialog->NoteDroppedEscape();
+}
+
 class InputFilter : public QObject {
   public:
-    bool eventFilter(QObject*, QEvent* event) override { return IsUserInput(event->type()); }
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!IsUserInput(event->type())) return false;
+        NoteDroppedEscape(receiver, event);
+        return true;
+    }
 };
 
 struct Pending {

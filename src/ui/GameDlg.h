@@ -113,7 +113,7 @@ class CGameDlg : public CDialog {
     void EndOfGame();
     int32_t ChooseComputerMove();
     void RunComputerTurns();
-    bool PostedNextComputerTurn();
+    bool StopsBeforeNextComputerTurn();
     const char* CountResult();
     void ShowCommandButtons(int showCommand);
     void ShowPitCounts();

@@ -109,22 +109,27 @@ void CGameDlg::RunComputerTurns() {
         thinkingText.ShowWindow(SW_SHOW);
         thinkingText.UpdateWindow();
         Play(ChooseComputerMove());
-    } while (computerTurnDue_ && !PostedNextComputerTurn());
+    } while (computerTurnDue_ && !StopsBeforeNextComputerTurn());
     computerTurnsRunning_ = false;
     if (computerTurnPosted_) return;
     ShowCommandButtons(SW_SHOW);
     thinkingText.ShowWindow(SW_HIDE);
 }
 
-// Between two turns the program is not thinking. A close request waiting there is handled
-// before the next turn when the computers play on without end: at every turn between two
-// computers, else before a new game; a run that a person's move ends keeps it until then. A run
-// of games begun while the window initialises goes on once the window shows, after its first
-// game.
-bool CGameDlg::PostedNextComputerTurn() {
+// Between two turns the program is not thinking. A close request or an Escape that came while
+// it thought acts there when the computers play on without end: at every turn between two
+// computers, else before a new game; a run that a person's move ends keeps the request until
+// then, and drops the Escape as it drops every key. A run of games begun while the window
+// initialises goes on once the window shows, after its first game. True when the loop of turns
+// stops here.
+bool CGameDlg::StopsBeforeNextComputerTurn() {
     if (turnsKeptInPlace_) return false;
     const bool newGame = enginePtr->historyCount == 0;
     const bool endless = newGame || (bottomPlayer == 1 && topPlayer == 1);
+    if (endless && EscapeWasDropped()) {
+        OnCancel();
+        return true;
+    }
     const bool closeWaiting = endless && CloseRequestWaiting();
     if (!closeWaiting && !(newGame && !IsWindowVisible())) return false;
     computerTurnPosted_ = true;

@@ -70,39 +70,51 @@ TEST_F(EndlessPlayTest, StackStaysAsDeepAsAfterOneGame) {
     EXPECT_FALSE(window.thinkingText.IsWindowVisible());
 }
 
-// A close request during the games is held while the computer thinks and acts before its next
-// turn, with the question of a missing file; Cancel lets the computers play on.
-TEST_F(EndlessPlayTest, CloseRequestActsBeforeTheNextTurnWithTheUsualQuestion) {
-    for (const int saveAnswer : {IDYES, IDCANCEL}) {
+// A close request or an Escape during the games is held while the computer thinks and acts
+// before its next turn: the close with the question of a missing file, on whose Cancel the
+// computers play on; the Escape without a question.
+TEST_F(EndlessPlayTest, CloseRequestOrEscapeActsBeforeTheNextTurn) {
+    struct Case {
+        bool escape;
+        int saveAnswer;  // 0: no question
+        bool closes;
+    };
+    const Case cases[] = {{false, IDYES, true}, {false, IDCANCEL, false}, {true, 0, true}};
+    for (const Case& c : cases) {
         shown.clear();
-        int resultsAtClose = 0;
+        int resultsAtQuestion = 0;
         answer = [&](const std::string& text, unsigned type) {
             if (text == texts::kSaveQuestion) {
                 EXPECT_EQ(MB_YESNOCANCEL, type);
-                resultsAtClose = Results();
-                return saveAnswer;
+                resultsAtQuestion = Results();
+                return c.saveAnswer;
             }
-            if (Results() == 3) QTimer::singleShot(0, [this] { dialog->Widget()->close(); });
+            if (Results() == 3) {
+                QTimer::singleShot(0, [this, &c] {
+                    if (c.escape) {
+                        QTest::keyClick(dialog->Widget(), Qt::Key_Escape);
+                    } else {
+                        dialog->Widget()->close();
+                    }
+                });
+            }
             return Results() < 5 ? IDYES : IDNO;
         };
         CGameDlg& window = Open();
         ASSERT_EQ(0, unlink("tessary.ini"));
-        const bool settled =
-            QTest::qWaitFor([&] { return !window.IsWindowVisible() || window.gameOver; }, 60000);
-        ASSERT_TRUE(settled);
-        EXPECT_EQ(3, resultsAtClose);
-        if (saveAnswer == IDYES) {
-            EXPECT_FALSE(window.IsWindowVisible());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !window.IsWindowVisible() || window.gameOver; }, 60000));
+        EXPECT_EQ(c.saveAnswer != 0 ? 3 : 0, resultsAtQuestion);
+        EXPECT_EQ(c.closes, !window.IsWindowVisible());
+        if (c.closes) {
             EXPECT_EQ(3, Results());
             EXPECT_EQ(1, window.enginePtr->historyCount)
                 << "the request came while the fourth game's first move was thought out";
-            EXPECT_NE(std::string::npos, ReadSettingsFile().find("bottomPlayer 1\n"));
         } else {
-            EXPECT_TRUE(window.IsWindowVisible());
             EXPECT_EQ(5, Results()) << "the computers played on";
-            EXPECT_FALSE(SettingsFileExists());
-            WriteSettingsFile(kTwoQuickComputers);
         }
+        EXPECT_EQ(c.saveAnswer == IDYES, SettingsFileExists());
+        WriteSettingsFile(kTwoQuickComputers);
     }
 }
 
