@@ -1,10 +1,16 @@
 #pragma once
 
-#include <emmintrin.h>
 #include <cstdint>
 #include <cstring>
 
 #include "rules/BoardGeometry.h"
+
+// The vector path needs SSE2; elsewhere (arm64), or when TESSARY_PORTABLE asks for it in a test
+// build, the same masks are worked out lane by lane.
+#if defined(__SSE2__) && !defined(TESSARY_PORTABLE)
+#include <emmintrin.h>
+#define TESSARY_SSE2 1
+#endif
 
 // The fourteen counts of a position, or the change of a move, in vector registers: positions
 // 0-3, 4-7 and 8-11 in three lanes of four and 12-13 in a lane of two, so that a move is made,
@@ -50,6 +56,12 @@ struct PitVector {
 
   private:
     static unsigned SignMask(Quad lanes) {
+#ifdef TESSARY_SSE2
         return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
+#else
+        unsigned mask = 0;
+        for (int i = 0; i < 4; ++i) mask |= (lanes[i] < 0 ? 1u : 0u) << i;
+        return mask;
+#endif
     }
 };
