@@ -3,7 +3,7 @@
 # holds the package to lintian, and runs the core's tests and the program's own answers under
 # qemu-user. It adds arm64 as a foreign architecture and installs arm64's Qt and GoogleTest
 # beside the machine's own; apt may upgrade the machine's libraries to the versions arm64's
-# packages need. Not part of the test run: it is started by hand (see the README).
+# packages need. The test run ends with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

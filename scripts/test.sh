@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every check: the tests in a release build and
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the desktop files, lintian on the
-# .deb, the core without vector instructions, the settings fuzzer and the formatting check.
+# .deb, the core without vector instructions, the settings fuzzer, the formatting check, and
+# the arm64 build with the core's tests under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,3 +31,8 @@ ctest --test-dir build/portable --output-on-failure -j "$jobs"
 
 scripts/fuzz.sh
 scripts/check-format.sh
+
+# Last, because it installs arm64's packages beside the machine's own: the program and its .deb
+# for arm64, and the core's tests under qemu-user (about 8 minutes on a fresh machine, most of
+# it installing packages).
+scripts/cross-arm64.sh
