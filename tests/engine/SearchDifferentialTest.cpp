@@ -26,6 +26,10 @@ struct OptionPair {
     bool skipOpponent;
 };
 
+void PrintTo(const OptionPair& options, std::ostream* out) {
+    *out << options.name;
+}
+
 const OptionPair kOptionPairs[] = {
     {"Default", false, true},
     {"NoSkip", false, false},
