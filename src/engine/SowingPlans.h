@@ -45,14 +45,15 @@ constexpr SowingPlan MakePlan(bool skipOpponent, int bin, int stones) {
         plan.moverAdd |= uint64_t(change[k]) << (8 * k);
         plan.opponentAdd |= uint64_t(change[7 + k]) << (8 * k);
     }
-    const bool capturing = LandsInOwnBin(position, 0) && position != bin;
+    // Short of a lap, the walk drops one stone at most on each position, the last one included.
+    const bool capturing = LandsInOwnBin(position, 0);
     plan.captureMask = capturing ? uint64_t{0xff} << (8 * position) : 0;
     plan.emptyBefore = capturing ? 0 : 1;
     const int opposite = OppositeBin(capturing ? position : 0);
     plan.oppositeShift = static_cast<uint8_t>(8 * (opposite - 7));
     plan.oppositeAdd = static_cast<int8_t>(change[opposite]);
     plan.storeLeadChange = static_cast<int8_t>(change[kBottomStore] - change[kTopStore]);
-    plan.freeMove = stones > 0 && position == kBottomStore;
+    plan.freeMove = position == kBottomStore;
     return plan;
 }
 
@@ -62,7 +63,7 @@ struct SowingPlans {
     constexpr SowingPlans() : plans{} {
         for (int skip = 0; skip < 2; ++skip) {
             for (int bin = 0; bin < 6; ++bin) {
-                for (int stones = 0; stones < LapLength(skip != 0); ++stones) {
+                for (int stones = 1; stones < LapLength(skip != 0); ++stones) {
                     plans[skip][bin][stones] = MakePlan(skip != 0, bin, stones);
                 }
             }
