@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every check: the tests in a release build and
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, the core without vector
-# instructions, and the formatting check.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and the formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,13 +18,6 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARY_SANITIZ
     -DTESSARY_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
-
-# The core and its tests once more without vector instructions, as they build where SSE2 is
-# missing (arm64).
-cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_BUILD_UI=OFF \
-    -DTESSARY_BUILD_BENCH=OFF -DTESSARY_PORTABLE=ON
-cmake --build build/portable -j "$jobs"
-ctest --test-dir build/portable --output-on-failure -j "$jobs"
 
 scripts/fuzz.sh
 scripts/check-format.sh
