@@ -49,6 +49,14 @@ struct Child {
     }
 };
 
+// Stones on the board, for the checks of the debug build.
+[[maybe_unused]] int Stones(uint64_t mover, uint64_t opponent) {
+    int stones = 0;
+    for (int byte = 0; byte <= kStoreByte; ++byte)
+        stones += Count(mover, byte) + Count(opponent, byte);
+    return stones;
+}
+
 // No child of a side with stones in two bins or more can end the game: the move empties one of
 // its bins and a capture one of the opponent's, and every other bin keeps its stones.
 bool ChildMayEnd(uint64_t mover, uint64_t opponent) {
@@ -177,6 +185,7 @@ int TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int a
             const SowingPlan& plan = plans[bin][stones];
             const int taken = Count(opponent, plan.oppositeShift / 8) + plan.oppositeAdd + kStealer;
             value = lead + plan.storeLeadChange + (plan.Captures(mover) ? taken : 0);
+            assert(value == MakeChild(mover, opponent, bin).LeafValue());
         }
         if (value > best) {
             best = value;
@@ -203,6 +212,7 @@ inline Child TreeSearch<kStealer, kSkip>::MakeChild(uint64_t mover, uint64_t opp
         // The capturing stone leaves its bin for the store.
         if (kStealer) own -= plan.captureMask & 0x0101'0101'0101'0101;
     }
+    assert(Stones(own, other) == Stones(mover, opponent));
     if (plan.freeMove) return {own, other, true};
     return {other, own, false};
 }
@@ -232,7 +242,7 @@ void TreeSearch<kStealer, kSkip>::Abandon(int atPly) {
     engine.nodeCount = static_cast<int32_t>(nodes);
     PublishLine();
     for (int p = rootPly; p < atPly; ++p) engine.DoMove(line[p]);
-    assert(engine.ply == atPly);
+    assert(engine.ply == atPly && engine.historyCount < kHistorySize);
     engine.aborted = true;
     std::longjmp(engine.abortJump, 1);
 }
