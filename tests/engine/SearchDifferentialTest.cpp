@@ -223,7 +223,10 @@ void ExpectSame(const Outcome& fast, const Outcome& reference) {
     EXPECT_EQ(fast.turn, reference.turn) << "turn";
     EXPECT_EQ(fast.ply, reference.ply) << "ply";
     EXPECT_EQ(fast.historyCount, reference.historyCount) << "historyCount";
-    EXPECT_EQ(fast.records, reference.records) << "history records";
+    for (size_t e = 0; e < reference.records.size(); ++e) {
+        EXPECT_EQ(fast.records[e], reference.records[e]) << "history record " << e;
+        if (fast.records[e] != reference.records[e]) break;
+    }
 }
 
 class SearchDifferentialTest : public testing::TestWithParam<OptionPair> {
