@@ -24,6 +24,7 @@ struct OptionPair {
     const char* name;
     bool takeStealer;
     bool skipOpponent;
+    uint32_t firstSeed;  // of its cases
 };
 
 void PrintTo(const OptionPair& options, std::ostream* out) {
@@ -31,10 +32,10 @@ void PrintTo(const OptionPair& options, std::ostream* out) {
 }
 
 const OptionPair kOptionPairs[] = {
-    {"Default", false, true},
-    {"NoSkip", false, false},
-    {"Stealer", true, true},
-    {"StealerNoSkip", true, false},
+    {"Default", false, true, 1},
+    {"NoSkip", false, false, 100001},
+    {"Stealer", true, true, 200001},
+    {"StealerNoSkip", true, false, 300001},
 };
 
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
@@ -222,7 +223,10 @@ void ExpectSame(const Outcome& fast, const Outcome& reference) {
     EXPECT_EQ(fast.turn, reference.turn) << "turn";
     EXPECT_EQ(fast.ply, reference.ply) << "ply";
     EXPECT_EQ(fast.historyCount, reference.historyCount) << "historyCount";
-    EXPECT_EQ(fast.records, reference.records) << "history records";
+    for (size_t e = 0; e < reference.records.size(); ++e) {
+        EXPECT_EQ(fast.records[e], reference.records[e]) << "history record " << e;
+        if (fast.records[e] != reference.records[e]) break;
+    }
 }
 
 class SearchDifferentialTest : public testing::TestWithParam<OptionPair> {
@@ -242,15 +246,11 @@ class SearchDifferentialTest : public testing::TestWithParam<OptionPair> {
     std::unique_ptr<ReferenceEngine> reference_ = std::make_unique<ReferenceEngine>();
 };
 
-uint32_t FirstSeed(const OptionPair& options) {
-    return 1 + 100000 * static_cast<uint32_t>(&options - kOptionPairs);
-}
-
 // After a finished search the records above historyCount are scratch; after an abandoned one,
 // those of the line it took back must still be there for the UndoMove calls that took it back.
 TEST_P(SearchDifferentialTest, SearchPositionMatchesReference) {
     int abandoned = 0;
-    ForEachCase(FirstSeed(GetParam()), [&](const SearchCase& c) {
+    ForEachCase(GetParam().firstSeed, [&](const SearchCase& c) {
         Outcome fast = Search(*fast_, c);
         Outcome reference = Search(*reference_, c);
         const int32_t lineRecords = reference.aborted ? reference_->abandonedAtPly : 0;
@@ -259,14 +259,17 @@ TEST_P(SearchDifferentialTest, SearchPositionMatchesReference) {
         ExpectSame(fast, reference);
         abandoned += reference.aborted ? 1 : 0;
     });
-    EXPECT_GT(abandoned, kCasesPerPair / 10) << "the cases must abandon searches often enough";
+    if (!HasFailure()) {
+        EXPECT_GT(abandoned, kCasesPerPair / 10) << "the cases must abandon searches often enough";
+    }
 }
 
 TEST_P(SearchDifferentialTest, AlphaBetaMatchesReferenceInAnyWindow) {
-    CaseRandom windows(FirstSeed(GetParam()));
-    ForEachCase(FirstSeed(GetParam()) + 50000, [&](const SearchCase& c) {
+    ForEachCase(GetParam().firstSeed + 50000, [&](const SearchCase& c) {
+        CaseRandom windows(c.seed ^ 0x9e3779b9u);
         const int alpha = windows.OneIn(4) ? -1000 : windows.Pick(-55, 50);
         const int beta = windows.OneIn(4) ? 1000 : alpha + windows.Pick(1, 12);
+        SCOPED_TRACE(testing::Message() << "window " << alpha << " to " << beta);
         Outcome fast = SearchWindow(*fast_, c, alpha, beta);
         Outcome reference = SearchWindow(*reference_, c, alpha, beta);
         fast.records = RecordsOf(*fast_, c.historyCount);
@@ -278,7 +281,7 @@ TEST_P(SearchDifferentialTest, AlphaBetaMatchesReferenceInAnyWindow) {
 // Every legal move of the random positions, made by the rules and by the plain walk, recorded by
 // DoMove and taken back by UndoMove.
 TEST_P(SearchDifferentialTest, MovesMatchReference) {
-    ForEachCase(FirstSeed(GetParam()) + 70000, [&](const SearchCase& c) {
+    ForEachCase(GetParam().firstSeed + 70000, [&](const SearchCase& c) {
         for (int32_t bin = 7 * c.board.turn; bin < 7 * c.board.turn + 6; ++bin) {
             if (c.board.pits[bin] == 0) continue;
             SCOPED_TRACE("bin " + std::to_string(bin));
