@@ -78,6 +78,6 @@ inline constexpr SowingPlans kSowingPlans{};
 // Every move of fewer stones than a lap, by bin (0 to 5 from the mover's left) and stones.
 using ShortSowingPlans = SowingPlan[6][sowing_plans_detail::kStoneSlots];
 
-inline const ShortSowingPlans& SowingPlansFor(bool skipOpponent) {
+constexpr const ShortSowingPlans& SowingPlansFor(bool skipOpponent) {
     return sowing_plans_detail::kSowingPlans.plans[skipOpponent];
 }

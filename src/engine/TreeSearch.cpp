@@ -71,6 +71,7 @@ class TreeSearch {
 
   private:
     static constexpr int kLap = LapLength(kSkip);
+    static constexpr const ShortSowingPlans& kPlans = SowingPlansFor(kSkip);
 
     int Below(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
     int Moves(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
@@ -83,7 +84,6 @@ class TreeSearch {
     void PublishLine() const;
 
     CSearchEngine& engine;
-    const ShortSowingPlans& plans = SowingPlansFor(kSkip);
     uint32_t nodes;
     const int rootPly;
     // From this ply on, a node's children are all leaves: the depth, pv or history runs out.
@@ -182,7 +182,7 @@ int TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int a
             value = MakeChild(mover, opponent, bin).LeafValue();
         } else {
             // Before the end, a leaf is worth the lead in the stores, whoever moves there.
-            const SowingPlan& plan = plans[bin][stones];
+            const SowingPlan& plan = kPlans[bin][stones];
             const int taken = Count(opponent, plan.oppositeShift / 8) + plan.oppositeAdd + kStealer;
             value = lead + plan.storeLeadChange + (plan.Captures(mover) ? taken : 0);
             assert(value == MakeChild(mover, opponent, bin).LeafValue());
@@ -202,7 +202,7 @@ inline Child TreeSearch<kStealer, kSkip>::MakeChild(uint64_t mover, uint64_t opp
                                                     int bin) const {
     const int stones = Count(mover, bin);
     if (stones >= kLap) return MakeLapChild(mover, opponent, bin);
-    const SowingPlan& plan = plans[bin][stones];
+    const SowingPlan& plan = kPlans[bin][stones];
     uint64_t own = (mover & plan.keep) + plan.moverAdd;
     uint64_t other = opponent + plan.opponentAdd;
     if (plan.Captures(mover)) {
