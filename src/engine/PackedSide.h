@@ -6,11 +6,15 @@
 
 #include "rules/BoardGeometry.h"
 
-// One side's half of a position in a 64-bit word, as the search carries it: bytes 0 to 5 hold
-// the side's bins counted from its own left (its bin k is position 7 * side + k), byte 6 its
-// store, byte 7 the first position of its row (0 or 7), which no move changes. A move is then a
-// few word operations, and a node that moves on to the other side just swaps its two words.
-// Counts fit a byte as long as the board holds fewer than 128 stones (48 in a game).
+// One side's half of a position in a 64-bit word, as the search carries it:
+//
+//   byte    7          6       5      4      3      2      1      0
+//         | first  | store | bin 5| bin 4| bin 3| bin 2| bin 1| bin 0|
+//
+// bin k is the side's position 7 * side + k, counted from its own left; `first` is the first
+// position of its row (0 or 7), which no move changes. A move is then a few word operations, and
+// a node that moves on to the other side just swaps its two words. Counts fit a byte as long as
+// the board holds fewer than 128 stones (48 in a game).
 namespace packed_side {
 
 constexpr int kStoreByte = 6;
