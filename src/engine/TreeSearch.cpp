@@ -34,18 +34,20 @@ constexpr int kWinValue = 50;
 constexpr uint32_t kClockInterval = 1024;
 constexpr int kMostChildren = 6;
 
-// A position just after a move, seen from the side to move there.
+// A position just after a move, seen from the side to move there. Sixteen bytes, so that it
+// comes back from a call in two registers.
 struct Child {
     uint64_t mover;
     uint64_t opponent;
-    bool freeMove;  // the side that moved is to move again
 
+    // The side that moved, whose word before the move was `moved`, is to move again.
+    bool IsFreeMoveOf(uint64_t moved) const { return FirstPosition(mover) == FirstPosition(moved); }
     bool Ends() const { return RowIsEmpty(mover) || RowIsEmpty(opponent); }
     // The leaf's value for the side that made the move.
-    int LeafValue() const {
+    int LeafValue(uint64_t moved) const {
         const int lead = StoreCount(mover) - StoreCount(opponent);
         const int value = Ends() ? (lead > 0 ? kWinValue : -kWinValue) : lead;
-        return freeMove ? value : -value;
+        return IsFreeMoveOf(moved) ? value : -value;
     }
 };
 
@@ -142,8 +144,8 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
         CountNode(childPly);
         int value;
         if (mayEnd && child.Ends()) {
-            value = child.LeafValue();
-        } else if (child.freeMove) {
+            value = child.LeafValue(mover);
+        } else if (child.IsFreeMoveOf(mover)) {
             value = Below(child.mover, child.opponent, childPly, alpha, beta);
         } else {
             value = -Below(child.mover, child.opponent, childPly, -beta, -alpha);
@@ -179,13 +181,13 @@ int TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int a
         const int stones = Count(mover, bin);
         int value;
         if (mayEnd || stones >= kLap) {
-            value = MakeChild(mover, opponent, bin).LeafValue();
+            value = MakeChild(mover, opponent, bin).LeafValue(mover);
         } else {
             // Before the end, a leaf is worth the lead in the stores, whoever moves there.
             const SowingPlan& plan = kPlans[bin][stones];
             const int taken = Count(opponent, plan.oppositeShift / 8) + plan.oppositeAdd + kStealer;
             value = lead + plan.storeLeadChange + (plan.Captures(mover) ? taken : 0);
-            assert(value == MakeChild(mover, opponent, bin).LeafValue());
+            assert(value == MakeChild(mover, opponent, bin).LeafValue(mover));
         }
         if (value > best) {
             best = value;
@@ -213,8 +215,8 @@ inline Child TreeSearch<kStealer, kSkip>::MakeChild(uint64_t mover, uint64_t opp
         if (kStealer) own -= plan.captureMask & 0x0101'0101'0101'0101;
     }
     assert(Stones(own, other) == Stones(mover, opponent));
-    if (plan.freeMove) return {own, other, true};
-    return {other, own, false};
+    if (plan.freeMove) return {own, other};
+    return {other, own};
 }
 
 // A move of a lap or more is rare: the board's own MakeMove makes it on an unpacked copy.
@@ -225,10 +227,9 @@ Child TreeSearch<kStealer, kSkip>::MakeLapChild(uint64_t mover, uint64_t opponen
     board.skipOpponent = kSkip;
     Unpack(mover, board.pits);
     Unpack(opponent, board.pits);
-    const int side = FirstPosition(mover) == 0 ? 0 : 1;
-    board.turn = side;
+    board.turn = FirstPosition(mover) == 0 ? 0 : 1;
     board.MakeMove(FirstPosition(mover) + bin);
-    return {Pack(board.pits, board.turn), Pack(board.pits, 1 - board.turn), board.turn == side};
+    return {Pack(board.pits, board.turn), Pack(board.pits, 1 - board.turn)};
 }
 
 template <bool kStealer, bool kSkip>
