@@ -34,7 +34,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" -DTESSARY_BUILD_BENCH=OFF \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
 cmake --build "$build" -j "$(nproc)" --target tessary tessary_icons tessary_compressed_docs \
-    tessary_core_tests tessary_settings_tests tessary_soak_tests tessary_cli_tests
+    tessary_core_tests tessary_reference_tests tessary_settings_tests tessary_soak_tests \
+    tessary_cli_tests
 
 file --brief "$build/src/tessary" | grep -q "ARM aarch64" || {
     echo "cross-arm64: $build/src/tessary is not an arm64 program" >&2
@@ -43,8 +44,8 @@ file --brief "$build/src/tessary" | grep -q "ARM aarch64" || {
 
 # The Qt-free core's tests, and the arm64 program's answers to its own options, on qemu-user.
 log=$build/qemu-tests.log
-for tests in tessary_core_tests settings/tessary_settings_tests soak/tessary_soak_tests \
-    cli/tessary_cli_tests; do
+for tests in tessary_core_tests tessary_reference_tests settings/tessary_settings_tests \
+    soak/tessary_soak_tests cli/tessary_cli_tests; do
     if ! qemu-aarch64 "$build/tests/$tests" >"$log" 2>&1; then
         cat "$log"
         echo "cross-arm64: $tests failed under qemu-aarch64" >&2

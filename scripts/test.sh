@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every check: the tests in a release build and
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the desktop files, lintian on the
-# .deb, the core without vector instructions, the settings fuzzer, the formatting check, and
-# the arm64 build with the core's tests under qemu-user.
+# .deb, the settings fuzzer, the formatting check, and the arm64 build with the core's tests
+# under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,17 +22,10 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARY_SANITIZ
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
-# The core and its tests once more without vector instructions, as they build where SSE2 is
-# missing (arm64).
-cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_BUILD_UI=OFF \
-    -DTESSARY_BUILD_BENCH=OFF -DTESSARY_PORTABLE=ON
-cmake --build build/portable -j "$jobs"
-ctest --test-dir build/portable --output-on-failure -j "$jobs"
-
 scripts/fuzz.sh
 scripts/check-format.sh
 
 # Last, because it installs arm64's packages beside the machine's own: the program and its .deb
-# for arm64, and the core's tests under qemu-user (about 8 minutes on a fresh machine, most of
-# it installing packages).
+# for arm64, and the core's tests under qemu-user (about 10 minutes on a fresh machine, half of it
+# installing packages).
 scripts/cross-arm64.sh
