@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Validates the menu entry and the AppStream data, both as written in packaging/ and as
-# `cmake --install` lays them out from a build folder (default build/release), and checks that the
-# installed tree holds the program and every icon the entry names.
+# Validates the menu entry and the AppStream data, both as the build folder (default
+# build/release) holds them and as `cmake --install` lays them out from it, and checks that the
+# installed tree holds the program the entry starts and every icon it names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-app_id=io.github.tessary.Tessary
+app_id=io.github.tessary.tessary
 build_dir=${1:-build/release}
 
 fail() {
@@ -15,7 +15,7 @@ fail() {
 
 validate() {
     desktop-file-validate "$1/$app_id.desktop"
-    appstreamcli validate --no-net --explain "$2/$app_id.metainfo.xml"
+    appstreamcli validate --pedantic --no-net --explain "$2/$app_id.metainfo.xml"
 }
 
 check_icon() {
@@ -25,7 +25,7 @@ check_icon() {
         fail "$png is not a $size x $size PNG: $(file --brief "$png")"
 }
 
-validate packaging packaging
+validate packaging "$build_dir/packaging"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -35,7 +35,12 @@ share=$root/usr/share
 validate "$share/applications" "$share/metainfo"
 appstreamcli validate-tree --no-net "$root"
 
-[ -x "$root/usr/bin/tessary" ] || fail "the program is not installed as bin/tessary"
+program=/usr/games/tessary
+[ -x "$root$program" ] || fail "the program is not installed as $program"
+grep -qx "TryExec=$program" "$share/applications/$app_id.desktop" ||
+    fail "the menu entry does not try $program"
+grep -q "^Exec=.*exec $program\"\$" "$share/applications/$app_id.desktop" ||
+    fail "the menu entry does not start $program"
 grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop" ||
     fail "the menu entry does not name the icon $app_id"
 [ -s "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "missing the scalable icon"

@@ -1,10 +1,16 @@
 #include <QApplication>
+#include <iostream>
 
+#include "cli/CommandLine.h"
 #include "ui/GameApp.h"
 
 CGameApp theApp;
 
 int main(int argc, char** argv) {
+    // Read before QApplication exists, which needs a display.
+    const CommandLineDecision decision = ParseCommandLine({argv + 1, argv + argc});
+    if (const std::optional<int> status = AnswerCommandLine(decision, std::cout, std::cerr))
+        return *status;
     QApplication application(argc, argv);
     theApp.InitInstance();
     return 0;

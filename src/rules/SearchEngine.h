@@ -28,7 +28,8 @@ class CSearchEngine {
     int SearchPosition();
     // Fail-soft negamax: when the true value v is <= alpha the result r satisfies v <= r <= alpha,
     // when v >= beta then beta <= r <= v, otherwise r == v. Never returns once the deadline
-    // abandons the search: control goes back to SearchPosition through abortJump.
+    // abandons the search: control goes back to SearchPosition through abortJump, with the moves
+    // of the line being searched made and recorded for UndoMove to take back.
     int AlphaBeta(int depth, int alpha, int beta);
     // Leaf value for the side to move: +-50 when the game is over, else the store difference.
     int Evaluate() const;
@@ -52,35 +53,5 @@ class CSearchEngine {
     Board board;
 
   private:
-    // Stones in each side's six bins, carried from a node to its children so that the test for
-    // the end of the game needs no reading of the board.
-    struct RowCounts {
-        int32_t bottom;
-        int32_t top;
-        bool AnyEmpty() const { return bottom == 0 || top == 0; }
-        RowCounts After(int side, const ShortMove& move) const;
-    };
-
-    // AlphaBeta below its root. The search leaves the fields ply and historyCount as they were
-    // at the root and carries the ply of each node with it; Abandon brings both fields to the
-    // node being entered before it jumps, so SearchPosition takes back exactly the moves made.
-    int SearchBelow(int alpha, int beta, int atPly, RowCounts rows);
-    int SearchMoves(int alpha, int beta, int atPly, RowCounts rows);
-    int SearchLeafMoves(int beta, int atPly, RowCounts rows);
-    template <bool kCountEach>
-    int ValueLeaves(int beta, int atPly, RowCounts rows);
-    int ValueLapLeaf(int32_t move, HistoryEntry& entry, int childPly, bool countNode);
-    static void RecordShortMove(HistoryEntry& entry, int32_t move, const ShortMove& plan);
-    RowCounts MakeSearchMove(int32_t move, int32_t side, const int32_t (&before)[kPitCount],
-                             HistoryEntry& entry, RowCounts rows);
-    bool ChildrenAreLeaves(int atPly) const;
-    int HistoryIndex(int atPly) const { return historyCount + atPly - ply; }
-    bool CountNode();
-    bool ClockReadWithin(uint32_t count) const;
-    [[noreturn]] void Abandon(int atPly);
-    void TraceIteration(int depth, int value) const;
     void DropOldestEntry();
-
-    // From this ply on, the running search's nodes have only leaves for children.
-    int32_t leafParentPly = 0;
 };

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/Wait.h"
+#include "rules/Sowing.h"
 #include "ui/GameDlg.h"
 
 namespace {
@@ -49,12 +50,9 @@ void CGameDlg::BlinkSource(int32_t bin) {
 // Drops the stones one frame each along the sowing walk; returns where the last one fell.
 int CGameDlg::SowFrames(int32_t bin) {
     int32_t* pits = boardPtr->pits;
-    const int opponentStore = StoreOf(1 - boardPtr->turn);
     int position = bin;
     for (int32_t left = pits[bin]; left > 0; --left) {
-        do {
-            position = position == kTopStore ? 0 : position + 1;
-        } while (boardPtr->skipOpponent && position == opponentStore);
+        position = NextSowingPosition(position, boardPtr->turn, boardPtr->skipOpponent);
         binButtons[position]->SetState(true);
         ++pits[position];
         --pits[bin];
@@ -70,7 +68,7 @@ void CGameDlg::CaptureFrame(int last) {
     int32_t* pits = boardPtr->pits;
     const int side = boardPtr->turn;
     const int store = StoreOf(side);
-    if (last == store || SideOf(last) != side || pits[last] != 1) return;
+    if (!Captures(last, side, pits[last])) return;
     const int opposite = OppositeBin(last);
     binButtons[opposite]->SetState(true);
     if (boardPtr->takeStealer) binButtons[last]->SetState(true);

@@ -1,0 +1,126 @@
+#include "cli/CommandLine.h"
+
+#include <array>
+#include <ostream>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+struct QtOption {
+    std::string_view name;  // without its dash
+    bool takesValue;
+    bool joinsValue;  // also accepted as -name=value
+};
+
+// The options that QApplication and its platform plugins take from the command line. Qt
+// accepts each with one dash or two.
+constexpr std::array kQtOptions = {
+    QtOption{"platform", true, false},
+    QtOption{"platformpluginpath", true, false},
+    QtOption{"platformtheme", true, false},
+    QtOption{"plugin", true, false},
+    QtOption{"qwindowgeometry", true, false},
+    QtOption{"qwindowtitle", true, false},
+    QtOption{"qwindowicon", true, false},
+    QtOption{"session", true, false},
+    QtOption{"style", true, true},
+    QtOption{"stylesheet", true, true},
+    QtOption{"qmljsdebugger", true, true},
+    QtOption{"display", true, false},
+    QtOption{"geometry", true, false},
+    QtOption{"title", true, false},
+    QtOption{"icon", true, false},
+    QtOption{"name", true, false},
+    QtOption{"visual", true, false},
+    QtOption{"reverse", false, false},
+    QtOption{"widgetcount", false, false},
+    QtOption{"testability", false, false},
+    QtOption{"sync", false, false},
+    QtOption{"nograb", false, false},
+    QtOption{"dograb", false, false},
+};
+
+// Whether an argument is one of Qt's options, and whether its value is the next argument.
+enum class QtMatch { None, Complete, ValueFollows };
+
+QtMatch MatchQtOption(std::string_view argument) {
+    if (argument.starts_with("--")) argument.remove_prefix(1);
+    if (!argument.starts_with('-')) return QtMatch::None;
+    argument.remove_prefix(1);
+    for (const QtOption& option : kQtOptions) {
+        if (argument == option.name)
+            return option.takesValue ? QtMatch::ValueFollows : QtMatch::Complete;
+        if (option.joinsValue && argument.starts_with(option.name) &&
+            argument.substr(option.name.size()).starts_with('='))
+            return QtMatch::Complete;
+    }
+    return QtMatch::None;
+}
+
+CommandLineDecision UsageError(std::string problem) {
+    return {CommandLineDecision::Action::UsageError, std::move(problem)};
+}
+
+constexpr std::string_view kUsage = "Usage: tessary [--help] [--version] [Qt options]\n";
+
+constexpr std::string_view kHelp =
+    "Kalah, the sowing game of two rows of six bins, against a friend or the computer.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Qt's own options are passed on to Qt, among them -platform NAME, -style NAME,\n"
+    "-qwindowgeometry WIDTHxHEIGHT+X+Y and -reverse.\n"
+    "\n"
+    "The settings and running totals are kept in tessary.ini in the current folder.\n"
+    "See tessary(6) for the rules, the keys and the exit statuses.\n";
+
+constexpr std::string_view kLicence =
+    "Copyright (C) 2026 The Tessary developers\n"
+    "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+}  // namespace
+
+CommandLineDecision ParseCommandLine(const std::vector<std::string>& arguments) {
+    using Action = CommandLineDecision::Action;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || !argument.starts_with('-'))
+            return UsageError("unexpected argument '" + argument + "'");
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            return {Action::PrintHelp, {}};
+        } else if (argument == "--version") {
+            return {Action::PrintVersion, {}};
+        } else if (const QtMatch match = MatchQtOption(argument); match == QtMatch::None) {
+            return UsageError("unknown option '" + argument + "'");
+        } else if (match == QtMatch::ValueFollows && ++i == arguments.size()) {
+            return UsageError("option '" + argument + "' needs a value");
+        }
+    }
+    return {};
+}
+
+std::optional<int> AnswerCommandLine(const CommandLineDecision& decision, std::ostream& out,
+                                     std::ostream& err) {
+    switch (decision.action) {
+        case CommandLineDecision::Action::Play:
+            return std::nullopt;
+        case CommandLineDecision::Action::PrintHelp:
+            out << kUsage << kHelp;
+            return 0;
+        case CommandLineDecision::Action::PrintVersion:
+            out << "tessary " TESSARY_VERSION "\n" << kLicence;
+            return 0;
+        case CommandLineDecision::Action::UsageError:
+            err << "tessary: " << decision.problem << '\n'
+                << kUsage << "Try 'tessary --help' for more information.\n";
+            return kExitUsage;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of the program. It is read before any window exists, so that the
+// answers to --help and --version and the complaint about a wrong argument need no display.
+struct CommandLineDecision {
+    enum class Action { Play, PrintHelp, PrintVersion, UsageError };
+
+    Action action = Action::Play;
+    std::string problem;  // with UsageError: what was wrong, for the person who typed it
+};
+
+// Reads the arguments that follow the program's name, in order; the first one that decides
+// something other than playing wins. Qt's own options and their values are accepted and left
+// in place for QApplication, which reads them itself.
+CommandLineDecision ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Carries out a decision that ends the program: prints the help or the version on `out`, or a
+// short usage on `err`, and returns the exit status. Returns nothing when the game is to start.
+std::optional<int> AnswerCommandLine(const CommandLineDecision& decision, std::ostream& out,
+                                     std::ostream& err);
+
+constexpr int kExitUsage = 2;

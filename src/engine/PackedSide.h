@@ -1,0 +1,73 @@
+#pragma once
+
+#include <bit>
+#include <cassert>
+#include <cstdint>
+
+#include "rules/BoardGeometry.h"
+
+// One side's half of a position in a 64-bit word, as the search carries it:
+//
+//   byte    7          6       5      4      3      2      1      0
+//         | first  | store | bin 5| bin 4| bin 3| bin 2| bin 1| bin 0|
+//
+// bin k is the side's position 7 * side + k, counted from its own left; `first` is the first
+// position of its row (0 or 7), which no move changes. A move is then a few word operations, and
+// a node that moves on to the other side just swaps its two words. Counts fit a byte as long as
+// the board holds fewer than 128 stones (48 in a game).
+namespace packed_side {
+
+constexpr int kStoreByte = 6;
+constexpr uint64_t kBinLow = 0x0000'7f7f'7f7f'7f7f;   // 127 in each bin's byte
+constexpr uint64_t kBinHigh = 0x0000'8080'8080'8080;  // the top bit of each bin's byte
+constexpr int kFirstPositionShift = 56;
+
+// The bin's byte holds stones: adding 127 sets its top bit, without a carry into the next.
+inline uint64_t NonEmptyBins(uint64_t side) {
+    return (side + kBinLow) & kBinHigh;
+}
+
+// Takes the highest bin out of a set from NonEmptyBins: a side's bins are tried from the one
+// beside its own store to the farthest.
+inline int TakeHighestBin(uint64_t& bins) {
+    const int bit = std::bit_width(bins) - 1;
+    bins ^= uint64_t{1} << bit;
+    return bit >> 3;
+}
+
+inline bool TwoOrMore(uint64_t bins) {
+    return (bins & (bins - 1)) != 0;
+}
+
+inline int Count(uint64_t side, int byte) {
+    return static_cast<int>((side >> (8 * byte)) & 0xff);
+}
+
+inline int StoreCount(uint64_t side) {
+    return Count(side, kStoreByte);
+}
+
+inline bool RowIsEmpty(uint64_t side) {
+    return (side << 16) == 0;  // drops the store and the first position
+}
+
+inline int FirstPosition(uint64_t side) {
+    return static_cast<int>(side >> kFirstPositionShift);
+}
+
+inline uint64_t Pack(const int32_t (&pits)[kPitCount], int side) {
+    uint64_t packed = uint64_t(7 * side) << kFirstPositionShift;
+    for (int k = 0; k < 6; ++k) {
+        assert(pits[7 * side + k] >= 0 && pits[7 * side + k] < 128);
+        packed |= uint64_t(pits[7 * side + k]) << (8 * k);
+    }
+    assert(pits[StoreOf(side)] >= 0 && pits[StoreOf(side)] < 128);
+    return packed | uint64_t(pits[StoreOf(side)]) << (8 * kStoreByte);
+}
+
+inline void Unpack(uint64_t packed, int32_t (&pits)[kPitCount]) {
+    const int first = FirstPosition(packed);
+    for (int k = 0; k < 7; ++k) pits[first + k] = Count(packed, k);
+}
+
+}  // namespace packed_side

@@ -1,0 +1,115 @@
+#include "cli/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = CommandLineDecision::Action;
+
+struct ParseCase {
+    std::vector<std::string> arguments;
+    Action action;
+    std::string problem;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << "{";
+    for (const std::string& argument : c.arguments) *os << " '" << argument << "'";
+    *os << " }";
+}
+
+class ParseCommandLineTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLineTest, Decides) {
+    const CommandLineDecision decision = ParseCommandLine(GetParam().arguments);
+    EXPECT_EQ(decision.action, GetParam().action);
+    EXPECT_EQ(decision.problem, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnOptions, ParseCommandLineTest,
+    testing::Values(ParseCase{{}, Action::Play, ""}, ParseCase{{"--help"}, Action::PrintHelp, ""},
+                    ParseCase{{"-h"}, Action::PrintHelp, ""},
+                    ParseCase{{"--version"}, Action::PrintVersion, ""},
+                    ParseCase{{"--help", "--bogus"}, Action::PrintHelp, ""},
+                    ParseCase{{"--version", "--help"}, Action::PrintVersion, ""},
+                    ParseCase{{"--"}, Action::Play, ""}));
+
+// Qt's options and their values must neither be refused nor mistaken for ours.
+INSTANTIATE_TEST_SUITE_P(
+    QtOptions, ParseCommandLineTest,
+    testing::Values(ParseCase{{"-platform", "offscreen"}, Action::Play, ""},
+                    ParseCase{{"--platform", "offscreen"}, Action::Play, ""},
+                    ParseCase{{"-style", "fusion", "-reverse"}, Action::Play, ""},
+                    ParseCase{{"-style=fusion"}, Action::Play, ""},
+                    ParseCase{{"--stylesheet=a.qss"}, Action::Play, ""},
+                    ParseCase{{"-qwindowgeometry", "640x480+10+10"}, Action::Play, ""},
+                    ParseCase{{"-display", ":1", "-geometry", "+0+0"}, Action::Play, ""},
+                    ParseCase{{"-platform", "offscreen", "--version"}, Action::PrintVersion, ""},
+                    ParseCase{{"-qwindowtitle", "--help"}, Action::Play, ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, ParseCommandLineTest,
+    testing::Values(
+        ParseCase{{"--bogus"}, Action::UsageError, "unknown option '--bogus'"},
+        ParseCase{{"-v"}, Action::UsageError, "unknown option '-v'"},
+        ParseCase{{"--help=yes"}, Action::UsageError, "unknown option '--help=yes'"},
+        ParseCase{{"-platform=xcb"}, Action::UsageError, "unknown option '-platform=xcb'"},
+        ParseCase{{"-stylefusion"}, Action::UsageError, "unknown option '-stylefusion'"},
+        ParseCase{{"--bogus", "--help"}, Action::UsageError, "unknown option '--bogus'"},
+        ParseCase{{"tessary.ini"}, Action::UsageError, "unexpected argument 'tessary.ini'"},
+        ParseCase{{"-"}, Action::UsageError, "unexpected argument '-'"},
+        ParseCase{{"--", "--help"}, Action::UsageError, "unexpected argument '--help'"},
+        ParseCase{
+            {"-reverse", "-platform"}, Action::UsageError, "option '-platform' needs a value"}));
+
+struct Answer {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Answer AnswerFor(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::optional<int> status = AnswerCommandLine(ParseCommandLine(arguments), out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(AnswerCommandLineTest, PlayingPrintsNothing) {
+    const Answer answer = AnswerFor({"-reverse"});
+    EXPECT_FALSE(answer.status.has_value());
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err, "");
+}
+
+TEST(AnswerCommandLineTest, HelpAndVersionGoToStandardOutputAndSucceed) {
+    const Answer help = AnswerFor({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: tessary [--help] [--version] [Qt options]\n"));
+    EXPECT_NE(help.out.find("  -h, --help"), std::string::npos);
+    EXPECT_NE(help.out.find("      --version"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    const Answer version = AnswerFor({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("tessary " TESSARY_VERSION "\n"));
+    EXPECT_NE(version.out.find("GPL-3.0-or-later"), std::string::npos);
+    EXPECT_EQ(version.err, "");
+}
+
+TEST(AnswerCommandLineTest, AMistakeGivesAShortUsageOnStandardErrorAndStatusTwo) {
+    const Answer answer = AnswerFor({"--bogus"});
+    EXPECT_EQ(answer.status, 2);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err,
+              "tessary: unknown option '--bogus'\n"
+              "Usage: tessary [--help] [--version] [Qt options]\n"
+              "Try 'tessary --help' for more information.\n");
+}
+
+}  // namespace
