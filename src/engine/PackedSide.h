@@ -55,6 +55,17 @@ inline int FirstPosition(uint64_t side) {
     return static_cast<int>(side >> kFirstPositionShift);
 }
 
+// Whether the packed search can carry the position and every one that follows from it: moves
+// keep the number of stones on the board, so no count below can reach 128 either.
+inline bool Fits(const int32_t (&pits)[kPitCount]) {
+    int64_t stones = 0;
+    for (const int32_t count : pits) {
+        if (count < 0) return false;
+        stones += count;
+    }
+    return stones < 128;
+}
+
 inline uint64_t Pack(const int32_t (&pits)[kPitCount], int side) {
     uint64_t packed = uint64_t(7 * side) << kFirstPositionShift;
     for (int k = 0; k < 6; ++k) {

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "engine/Clock.h"
+#include "engine/PackedSide.h"
+#include "engine/PlainSearch.h"
 #include "engine/TreeSearch.h"
 #include "rules/SearchEngine.h"
 
@@ -45,6 +47,9 @@ int CSearchEngine::AlphaBeta(int depth, int alpha, int beta) {
     if (depth == 0 || ply >= kMaxPly || historyCount >= kHistorySize - 1 || board.IsGameOver()) {
         return Evaluate();
     }
+    // The packed search passes here once per call of a search or a caller, never at its own
+    // nodes, so the test costs it nothing.
+    if (!packed_side::Fits(board.pits)) return SearchPlainly(*this, depth, alpha, beta);
     return SearchTree(*this, depth, alpha, beta);
 }
 

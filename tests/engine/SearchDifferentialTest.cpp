@@ -242,25 +242,71 @@ class SearchDifferentialTest : public testing::TestWithParam<OptionPair> {
         }
     }
 
-    std::unique_ptr<CSearchEngine> fast_ = std::make_unique<CSearchEngine>();
-    std::unique_ptr<ReferenceEngine> reference_ = std::make_unique<ReferenceEngine>();
-};
-
-// After a finished search the records above historyCount are scratch; after an abandoned one,
-// those of the line it took back must still be there for the UndoMove calls that took it back.
-TEST_P(SearchDifferentialTest, SearchPositionMatchesReference) {
-    int abandoned = 0;
-    ForEachCase(GetParam().firstSeed, [&](const SearchCase& c) {
+    // Searches the case on both engines and compares what they leave; tells whether the
+    // reference's search was abandoned. After a finished search the records above historyCount
+    // are scratch; after an abandoned one, those of the line it took back must still be there
+    // for the UndoMove calls that took it back.
+    bool ExpectSameSearch(const SearchCase& c) {
         Outcome fast = Search(*fast_, c);
         Outcome reference = Search(*reference_, c);
         const int32_t lineRecords = reference.aborted ? reference_->abandonedAtPly : 0;
         fast.records = RecordsOf(*fast_, c.historyCount + lineRecords);
         reference.records = RecordsOf(*reference_, c.historyCount + lineRecords);
         ExpectSame(fast, reference);
-        abandoned += reference.aborted ? 1 : 0;
-    });
+        return reference.aborted;
+    }
+
+    std::unique_ptr<CSearchEngine> fast_ = std::make_unique<CSearchEngine>();
+    std::unique_ptr<ReferenceEngine> reference_ = std::make_unique<ReferenceEngine>();
+};
+
+TEST_P(SearchDifferentialTest, SearchPositionMatchesReference) {
+    int abandoned = 0;
+    ForEachCase(GetParam().firstSeed,
+                [&](const SearchCase& c) { abandoned += ExpectSameSearch(c) ? 1 : 0; });
     if (!HasFailure()) {
         EXPECT_GT(abandoned, kCasesPerPair / 10) << "the cases must abandon searches often enough";
+    }
+}
+
+// A caller may set up any counts, far beyond the 48 stones of a game or below zero; the search
+// must then answer as the plain one does, to the last node and trace line.
+TEST_P(SearchDifferentialTest, SearchBeyondAGamesStonesMatchesReference) {
+    struct Position {
+        const char* name;
+        int32_t pits[kPitCount];
+        int32_t turn;
+    };
+    const Position positions[] = {
+        {"a bin of 130", {4, 4, 130, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 0}, 0},
+        {"a store of 200", {4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 200}, 0},
+        {"300 spread out", {20, 25, 15, 30, 20, 10, 30, 25, 20, 15, 20, 25, 15, 30}, 1},
+        {"a store below zero", {3, 0, 5, 2, 0, 6, -5, 1, 4, 0, 2, 7, 3, 10}, 0},
+        {"a bin below zero", {3, 1, 5, -2, 0, 6, 5, 1, 4, 0, 2, 7, 3, 10}, 0},
+    };
+    struct Run {
+        int32_t maxDepth;
+        int32_t maxSearchTime;
+        int32_t historyCount;
+        bool abandons;
+    };
+    const Run runs[] = {
+        {3, kNoDeadline, 12, false}, {7, kNoDeadline, 190, false}, {50, 0, 40, true}};
+    for (const Position& position : positions) {
+        for (const Run& run : runs) {
+            SearchCase c{};
+            std::copy(std::begin(position.pits), std::end(position.pits), c.board.pits);
+            c.board.turn = position.turn;
+            c.board.takeStealer = GetParam().takeStealer;
+            c.board.skipOpponent = GetParam().skipOpponent;
+            c.historyCount = run.historyCount;
+            c.maxDepth = run.maxDepth;
+            c.maxSearchTime = run.maxSearchTime;
+            c.clockStart = 5000;
+            c.clockStep = 3;
+            SCOPED_TRACE(std::string(position.name) + ": " + Describe(c));
+            EXPECT_EQ(ExpectSameSearch(c), run.abandons) << "abandoned";
+        }
     }
 }
 
