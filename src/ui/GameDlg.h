@@ -92,6 +92,8 @@ class CGameDlg : public CDialog {
     void DoDataExchange(CDataExchange* dx) override;
     bool OnCommand(int id, Notification code) override;
     bool OnPaint() override;
+    // The digit keys 1 to 6 choose the bin of that number of the player to move.
+    bool OnKeyDown(int key) override;
     HICON OnQueryDragIcon() const;
     void OnClose() override;
     void OnExit();
@@ -101,10 +103,14 @@ class CGameDlg : public CDialog {
   private:
     static const MessageMapEntry<CGameDlg> messageMap[];
 
+    CWnd* focusBeforeThinking = nullptr;  // the control to focus again when the buttons return
+
     void EndOfGame();
     int32_t ChooseComputerMove();
     const char* CountResult();
     void ShowCommandButtons(int showCommand);
+    void RestoreFocus();
+    void NameTurnLabels();
     void ShowPitCounts();
     void ShowTurnLabels();
     void ShowTotals();
