@@ -130,6 +130,12 @@ CWnd* CDialog::GetFocus() {
     return nullptr;
 }
 
+void CDialog::ClearFocus() {
+    if (QWidget* focused = widget_ != nullptr ? widget_->focusWidget() : nullptr) {
+        focused->clearFocus();
+    }
+}
+
 void CDialog::Announce(const std::string& text) {
     if (widget_ == nullptr) return;
     widget_->setAccessibleDescription(QString::fromStdString(text));

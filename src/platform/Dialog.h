@@ -44,6 +44,8 @@ class CDialog {
     const CWnd* GetDlgItem(int id) const;
     // The control that has the keyboard focus, or nullptr when none of this window's has it.
     CWnd* GetFocus();
+    // Takes the keyboard focus from whichever control has it, as SetFocus(NULL) does.
+    void ClearFocus();
     // Tells screen readers `text` on behalf of the window, as a notice that needs no focus:
     // it becomes the window's accessible description, and an alert is raised for it.
     void Announce(const std::string& text);

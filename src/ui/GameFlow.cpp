@@ -120,10 +120,14 @@ void CGameDlg::ComputerTurn() {
     thinkingText.ShowWindow(SW_HIDE);
 }
 
-// Hiding the focused button hands the focus along to the next one, and so on to Exit, where a
-// Space would end the program: when the buttons return, so does the focus.
+// Hiding the focused button would hand the focus along to the next one, and so on to Exit,
+// where a Space would end the program and a screen reader would say "Exit": the focus is put
+// aside while the buttons are hidden, and comes back with them.
 void CGameDlg::ShowCommandButtons(int showCommand) {
-    if (showCommand == SW_HIDE && newButton.IsWindowVisible()) focusBeforeThinking = GetFocus();
+    if (showCommand == SW_HIDE && newButton.IsWindowVisible()) {
+        focusBeforeThinking = GetFocus();
+        ClearFocus();
+    }
     newButton.ShowWindow(showCommand);
     optionsButton.ShowWindow(showCommand);
     aboutButton.ShowWindow(showCommand);

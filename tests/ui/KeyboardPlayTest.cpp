@@ -99,6 +99,22 @@ TEST_F(KeyboardPlayTest, FocusReturnsAfterTheComputersMoveToTheControlThatHadIt)
     }
 }
 
+// While the computer moves, no command button holds the focus: none is on Exit to be pressed
+// or read out.
+TEST_F(KeyboardPlayTest, NoButtonHoldsTheFocusWhileTheComputerMoves) {
+    WriteSettingsFile("maxSearchTime 10\n");  // animated: the frames show the computer moving
+    CGameDlg& window = Open();
+    window.newButton.SetFocus();
+    std::vector<const QWidget*> focusDuringFrames;
+    onWait = [&](int) { focusDuringFrames.push_back(window.Widget()->focusWidget()); };
+    Press(Qt::Key_1);
+    ASSERT_GE(window.enginePtr->historyCount, 2);
+    for (std::size_t frame = 7; frame < focusDuringFrames.size(); ++frame) {
+        EXPECT_EQ(nullptr, focusDuringFrames[frame]) << "frame " << frame;
+    }
+    EXPECT_EQ(window.newButton.Widget(), window.Widget()->focusWidget());
+}
+
 // The computer's only move captures the focused bottom bin 4: it can hold the focus no more.
 TEST_F(KeyboardPlayTest, FocusOnABinTheComputerEmptiedGoesToNewNotExit) {
     CGameDlg& window = Open();
