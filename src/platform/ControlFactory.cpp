@@ -1,9 +1,9 @@
 #include "platform/ControlFactory.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +17,7 @@
 #include "platform/AccessibleNames.h"
 #include "platform/ControlNeighbours.h"
 #include "platform/EditValidator.h"
+#include "platform/GroupBox.h"
 
 namespace {
 
@@ -45,9 +46,11 @@ QWidget* MakeButton(const ControlTemplate& control, QWidget* dialog) {
     return button;
 }
 
+// Auto-exclusive, so that screen readers know it as a radio button; its button group (see
+// GroupRadioButtons) decides which others it clears.
 QWidget* MakeRadioButton(const ControlTemplate& control, QWidget* dialog) {
     auto* button = new AutoRadioButton(Text(control), dialog);
-    button->setAutoExclusive(!Has(control, kGroup));
+    button->setAutoExclusive(true);
     return button;
 }
 
@@ -79,12 +82,13 @@ Qt::ScrollBarPolicy VerticalPolicy(const ControlTemplate& control) {
     return Has(control, kDisableNoScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
 }
 
-// No horizontal extent is ever set, so a list does not scroll sideways: long lines are clipped.
+// Lines too long for the list's width, as the stand-in font makes some, scroll sideways.
 QWidget* MakeListBox(const ControlTemplate& control, QWidget* dialog) {
     auto* list = new QListWidget(dialog);
     list->setSortingEnabled(Has(control, kSorted));
     list->setVerticalScrollBarPolicy(VerticalPolicy(control));
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Has(control, kHScroll) ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);
     list->setSelectionMode(Has(control, kExtendedSelection) ? QAbstractItemView::ExtendedSelection
                                                             : QAbstractItemView::SingleSelection);
@@ -121,7 +125,7 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* dialog) {
         case ControlKind::CenteredLabel:
             return MakeLabel(control, dialog);
         case ControlKind::GroupBox:
-            return new QGroupBox(Text(control), dialog);
+            return new GroupBox(Text(control), dialog);
     }
     return nullptr;
 }
@@ -160,32 +164,33 @@ int WidthForText(const QAbstractButton* button) {
     return textLeft + button->fontMetrics().horizontalAdvance(button->text()) + 1;
 }
 
-// The smallest share of the dialog font that a check box or radio button may set its text in.
-constexpr double kSmallestTextScale = 0.8;
-constexpr double kTextStep = 0.25;  // points
+// The narrowest that a check box or radio button may set its letters, in percent of their
+// width; their height stays that of the dialog font, as in the controls beside them.
+constexpr int kNarrowestStretch = 80;
 
-void ShrinkTextToFit(QAbstractButton* button, int room) {
+void CondenseTextToFit(QAbstractButton* button, int room) {
     QFont font = button->font();
-    const double smallest = font.pointSizeF() * kSmallestTextScale;
-    while (WidthForText(button) > room && font.pointSizeF() - kTextStep >= smallest) {
-        font.setPointSizeF(font.pointSizeF() - kTextStep);
+    int stretch = QFont::Unstretched;
+    while (WidthForText(button) > room && stretch > kNarrowestStretch) {
+        font.setStretch(--stretch);
         button->setFont(font);
     }
 }
 
 // A check box or radio button grows to show its whole text, as far as the next control on its
-// line or the dialog's edge. Where even that is too narrow, it sets its text a little smaller
-// rather than cut it off.
+// line or the dialog's edge. Where even that is too narrow, it sets its letters a little
+// narrower rather than cut the text off.
 QRect FitButton(const QRect& place, QWidget* widget, int rightLimit) {
     auto* button = qobject_cast<QAbstractButton*>(widget);
     const int room = std::max(place.width(), rightLimit - place.left());
-    ShrinkTextToFit(button, room);
+    CondenseTextToFit(button, room);
     const int width = std::clamp(WidthForText(button), place.width(), room);
     return QRect(place.left(), place.top(), width, place.height());
 }
 
 // A combo box's template height includes its dropped-down list; the closed box is as high
-// as its edit field.
+// as its edit field. A list that runs into a push button below it ends above the button, so
+// that none of its lines is hidden.
 QRect PlaceOf(const DialogTemplate& dialogTemplate, std::size_t index, const DialogBaseUnits& units,
               QWidget* widget) {
     const ControlTemplate& control = dialogTemplate.controls[index];
@@ -201,6 +206,9 @@ QRect PlaceOf(const DialogTemplate& dialogTemplate, std::size_t index, const Dia
         case ControlKind::Label:
         case ControlKind::CenteredLabel:
             return FitLabel(control, place, widget);
+        case ControlKind::ListBox:
+            place.setBottom(MulDiv(BottomLimitOf(dialogTemplate, index), units.y, 8) - 1);
+            return place;
         default:
             return place;
     }
@@ -230,6 +238,25 @@ void StackInTemplateOrder(const DialogTemplate& dialogTemplate,
     }
 }
 
+// As on Windows, a radio button with kGroup begins a group and the radio buttons that follow
+// it without kGroup belong to it: choosing one clears the others, and the arrow keys move
+// within the group. A radio button alone in its group is set and cleared by its dialog alone.
+void GroupRadioButtons(const DialogTemplate& dialogTemplate, const std::vector<QWidget*>& widgets,
+                       QWidget* dialog) {
+    std::vector<QButtonGroup*> groups;
+    bool previousWasRadio = false;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const ControlTemplate& control = dialogTemplate.controls[i];
+        const bool radio = control.kind == ControlKind::RadioButton;
+        if (radio && (Has(control, kGroup) || !previousWasRadio)) {
+            groups.push_back(new QButtonGroup(dialog));
+        }
+        if (radio) groups.back()->addButton(qobject_cast<QAbstractButton*>(widgets[i]));
+        previousWasRadio = radio;
+    }
+    for (QButtonGroup* group : groups) group->setExclusive(group->buttons().size() > 1);
+}
+
 }  // namespace
 
 std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
@@ -238,6 +265,7 @@ std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
     for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
         widgets.push_back(CreateControl(dialogTemplate, i, units, dialog));
     }
+    GroupRadioButtons(dialogTemplate, widgets, dialog);
     NameFieldsAfterTheirLabels(dialogTemplate, widgets);
     StackInTemplateOrder(dialogTemplate, widgets);
     return widgets;

@@ -39,6 +39,11 @@ int CButton::GetCheck() const {
     return button != nullptr && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
+void CButton::Click() {
+    QAbstractButton* button = AsButton(Widget());
+    if (button != nullptr && button->isVisible()) button->click();
+}
+
 int CComboBox::GetCount() const {
     const QComboBox* combo = AsCombo(Widget());
     return combo != nullptr ? combo->count() : 0;

@@ -14,6 +14,8 @@ class CButton : public CWnd {
     bool GetState() const;
     void SetCheck(int check);  // BST_CHECKED or BST_UNCHECKED
     int GetCheck() const;
+    // Clicks the button as the mouse does (BM_CLICK): a disabled or hidden button ignores it.
+    void Click();
 };
 
 class CComboBox : public CWnd {

@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 
+#include <QAccessible>
 #include <QEventLoop>
 #include <QIcon>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "platform/DataExchange.h"
 #include "platform/DialogUnits.h"
 #include "platform/DialogWidget.h"
+#include "platform/ReadableText.h"
 #include "platform/WindowsConstants.h"
 
 namespace {
@@ -48,6 +50,7 @@ void CDialog::MakeWindow() {
     widget_ = std::make_unique<DialogWidget>(*this, owner, template_.minimizeBox);
     widget_->setWindowTitle(QString::fromStdString(template_.caption));
     widget_->setFont(DialogFont(template_.fontName.c_str(), template_.fontPointSize));
+    widget_->setPalette(WithReadableDisabledText(widget_->palette()));
     const DialogBaseUnits units = BaseUnitsOf(widget_->font());
     widget_->setFixedSize(
         DialogUnitsToPixels(units, 0, 0, template_.width, template_.height).size());
@@ -133,6 +136,27 @@ const CWnd* CDialog::GetDlgItem(int id) const {
     return nullptr;
 }
 
+CWnd* CDialog::GetFocus() {
+    const QWidget* focused = widget_ != nullptr ? widget_->focusWidget() : nullptr;
+    for (const std::unique_ptr<CWnd>& control : controls_) {
+        if (focused != nullptr && control->Widget() == focused) return control.get();
+    }
+    return nullptr;
+}
+
+void CDialog::ClearFocus() {
+    if (QWidget* focused = widget_ != nullptr ? widget_->focusWidget() : nullptr) {
+        focused->clearFocus();
+    }
+}
+
+void CDialog::Announce(const std::string& text) {
+    if (widget_ == nullptr) return;
+    widget_->setAccessibleDescription(QString::fromStdString(text));
+    QAccessibleEvent alert(widget_.get(), QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
 bool CDialog::UpdateData(bool saveAndValidate) {
     if (widget_ == nullptr) return false;
     const bool wasLocked = widget_->LockNotifications(true);
@@ -202,6 +226,10 @@ void CDialog::OnClose() {
 }
 
 void CDialog::OnShowWindow(bool) {}
+
+bool CDialog::OnKeyDown(int) {
+    return false;
+}
 
 bool CDialog::OnPaint() {
     return false;

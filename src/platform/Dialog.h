@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/DialogTemplate.h"
@@ -50,6 +51,13 @@ class CDialog {
         return dynamic_cast<Control*>(GetDlgItem(id));
     }
     const CWnd* GetDlgItem(int id) const;
+    // The control that has the keyboard focus, or nullptr when none of this window's has it.
+    CWnd* GetFocus();
+    // Takes the keyboard focus from whichever control has it, as SetFocus(NULL) does.
+    void ClearFocus();
+    // Tells screen readers `text` on behalf of the window, as a notice that needs no focus:
+    // it becomes the window's accessible description, and an alert is raised for it.
+    void Announce(const std::string& text);
     // Runs DoDataExchange; false when a value was refused. Control notifications caused by the
     // exchange itself are not sent.
     bool UpdateData(bool saveAndValidate = true);
@@ -74,7 +82,11 @@ class CDialog {
     virtual void OnCancel();               // base: EndDialog(IDCANCEL); also the Escape key
     virtual void OnClose();                // the close request; base: OnCancel() (see .cpp)
     virtual void OnShowWindow(bool show);  // base: nothing
-    virtual bool OnPaint();                // true when it painted; false: the default painting
+    // A key that neither the focused control nor the window's own keys used; true when
+    // handled. Base: false. Digits and letters come as their character ('1', 'A'), as virtual
+    // key codes do.
+    virtual bool OnKeyDown(int key);
+    virtual bool OnPaint();  // true when it painted; false: the default painting
 
   private:
     void MakeWindow();

@@ -24,7 +24,7 @@ enum ControlStyle : unsigned {
     kNoStyle = 0,
     kHidden = 1u << 0,       // not visible when the dialog is created
     kTabStop = 1u << 1,      // reachable with the Tab key
-    kGroup = 1u << 2,        // starts a group: a radio button does not clear the others
+    kGroup = 1u << 2,        // starts a group: the radio buttons after it, up to the next, join it
     kDigitsOnly = 1u << 3,   // an edit that accepts digits only
     kAutoHScroll = 1u << 4,  // an edit that scrolls sideways; without it, text stops at the width
     kSorted = 1u << 5,       // combo or list keeps its items sorted

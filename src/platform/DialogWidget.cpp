@@ -94,8 +94,11 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             RunHandler([this] { PressDefaultButton(); });
             return;
-        default:
-            QWidget::keyPressEvent(event);  // not QDialog's: Escape and Enter are handled above
+        default: {
+            bool handled = false;
+            RunHandler([this, event, &handled] { handled = owner_.OnKeyDown(event->key()); });
+            if (!handled) QWidget::keyPressEvent(event);  // not QDialog's: see Escape and Enter
+        }
     }
 }
 

@@ -9,8 +9,9 @@
 class CDialog;
 
 // The window of a CDialog. It turns Qt's events into the dialog's handlers: a control's
-// notification into OnCommand, Escape into OnCancel, Enter into the default push button, the
-// close request into OnClose, showing into OnShowWindow and painting into OnPaint.
+// notification into OnCommand, Escape into OnCancel, Enter into the default push button, other
+// keys that no control used into OnKeyDown, the close request into OnClose, showing into
+// OnShowWindow and painting into OnPaint.
 //
 // A close request that comes while one of the dialog's handlers runs (during a wait inside
 // it) is held back and handed to OnClose once the outermost handler has returned.

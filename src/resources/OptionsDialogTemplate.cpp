@@ -5,7 +5,9 @@
 namespace {
 
 constexpr unsigned kCheck = kTabStop;
-constexpr unsigned kRadio = kGroup;  // each radio is its own group and no tab stop
+// Each player's "Human" begins his group of two radio buttons and is its tab stop.
+constexpr unsigned kFirstRadio = kGroup | kTabStop;
+constexpr unsigned kNextRadio = kNoStyle;
 constexpr unsigned kNumberEdit = kTabStop | kDigitsOnly;
 
 DialogTemplate MakeOptionsDialogTemplate() {
@@ -27,10 +29,10 @@ DialogTemplate MakeOptionsDialogTemplate() {
              kCheck},
             {kIdcAnimate, K::CheckBox, "Show move animation  -- delay:", 19, 47, 102, 10, kCheck},
             {kIdcDelayEdit, K::Edit, "", 123, 46, 20, 12, kNumberEdit | kAutoHScroll},
-            {kIdcTopHuman, K::RadioButton, "Human", 17, 76, 35, 10, kRadio},
-            {kIdcTopComputer, K::RadioButton, "Computer", 17, 87, 43, 10, kRadio},
-            {kIdcBottomHuman, K::RadioButton, "Human", 20, 119, 35, 10, kRadio},
-            {kIdcBottomComputer, K::RadioButton, "Computer", 20, 129, 43, 10, kRadio},
+            {kIdcTopHuman, K::RadioButton, "Human", 17, 76, 35, 10, kFirstRadio},
+            {kIdcTopComputer, K::RadioButton, "Computer", 17, 87, 43, 10, kNextRadio},
+            {kIdcBottomHuman, K::RadioButton, "Human", 20, 119, 35, 10, kFirstRadio},
+            {kIdcBottomComputer, K::RadioButton, "Computer", 20, 129, 43, 10, kNextRadio},
             {kIdcAutoAdjust, K::CheckBox, "Auto Adjust", 100, 78, 50, 10, kCheck},
             {kIdcLevelPresets,
              K::ComboBox,

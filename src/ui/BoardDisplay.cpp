@@ -47,9 +47,27 @@ void CGameDlg::ShowTurnLabels() {
     }
 }
 
+// The labels draw arrows; screen readers hear whose move it is in words.
+void CGameDlg::NameTurnLabels() {
+    topYourMoveText.SetAccessibleName("Top player to move");
+    bottomYourMoveText.SetAccessibleName("Bottom player to move");
+    topWaitText.SetAccessibleName("Top player to move: the computer");
+    bottomWaitText.SetAccessibleName("Bottom player to move: the computer");
+}
+
+namespace {
+
+// A bare number tells a screen reader nothing: its name says what it counts.
+void ShowTotal(CStatic& label, const char* counts, int32_t total) {
+    label.SetWindowText(std::to_string(total));
+    label.SetAccessibleName(counts + std::to_string(total));
+}
+
+}  // namespace
+
 void CGameDlg::ShowTotals() {
-    leftScoreText.SetWindowText(std::to_string(leftScore));
-    rightScoreText.SetWindowText(std::to_string(rightScore));
-    rightWinsText.SetWindowText(std::to_string(rightWins));
-    leftWinsText.SetWindowText(std::to_string(leftWins));
+    ShowTotal(leftScoreText, "Top player's stones stored: ", leftScore);
+    ShowTotal(rightScoreText, "Bottom player's stones stored: ", rightScore);
+    ShowTotal(rightWinsText, "Bottom player's wins: ", rightWins);
+    ShowTotal(leftWinsText, "Top player's wins: ", leftWins);
 }

@@ -96,6 +96,8 @@ class CGameDlg : public CDialog {
     void DoDataExchange(CDataExchange* dx) override;
     bool OnCommand(int id, Notification code) override;
     bool OnPaint() override;
+    // The digit keys 1 to 6 choose the bin of that number of the player to move.
+    bool OnKeyDown(int key) override;
     HICON OnQueryDragIcon() const;
     void OnClose() override;
     void OnExit();
@@ -109,6 +111,7 @@ class CGameDlg : public CDialog {
     bool computerTurnDue_ = false;       // the computer is to move again once the move returns
     bool computerTurnPosted_ = false;    // the next computer turn waits in the event loop
     bool turnsKeptInPlace_ = false;      // the turns must run before the caller goes on
+    CWnd* focusBeforeThinking = nullptr;  // the control to focus again when the buttons return
 
     void EndOfGame();
     int32_t ChooseComputerMove();
@@ -116,6 +119,8 @@ class CGameDlg : public CDialog {
     bool StopsBeforeNextComputerTurn();
     const char* CountResult();
     void ShowCommandButtons(int showCommand);
+    void RestoreFocus();
+    void NameTurnLabels();
     void ShowPitCounts();
     void ShowTurnLabels();
     void ShowTotals();

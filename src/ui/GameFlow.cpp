@@ -6,6 +6,7 @@
 #include "platform/WindowsConstants.h"
 #include "ui/GameDlg.h"
 #include "ui/GameResult.h"
+#include "ui/PitName.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void CGameDlg::Play(int32_t bin) {
     // A bin chosen before a new game began (the options window's choice after the end of a
     // game) may hold no stones now; it cannot be played.
     if (!boardPtr->IsLegalMove(bin)) return;
+    const int32_t mover = boardPtr->turn;
     if (animate != 0) {
         busy = true;
         AnimateMove(bin);
@@ -54,6 +56,7 @@ void CGameDlg::Play(int32_t bin) {
         enginePtr->DoMove(bin);
         RefreshBoard();
     }
+    if (PlayerOfSide(mover) == 1) Announce(PitPlaceName(bin));
     if (autoAdjust) AdjustStrength();
     if (!boardPtr->IsGameOver()) {
         ComputerTurn();
@@ -145,11 +148,31 @@ bool CGameDlg::StopsBeforeNextComputerTurn() {
     return true;
 }
 
+// Hiding the focused button would hand the focus along to the next one, and so on to Exit,
+// where a Space would end the program and a screen reader would say "Exit": the focus is put
+// aside while the buttons are hidden, and comes back with them.
 void CGameDlg::ShowCommandButtons(int showCommand) {
+    if (showCommand == SW_HIDE && newButton.IsWindowVisible()) {
+        focusBeforeThinking = GetFocus();
+        ClearFocus();
+    }
     newButton.ShowWindow(showCommand);
     optionsButton.ShowWindow(showCommand);
     aboutButton.ShowWindow(showCommand);
     exitButton.ShowWindow(showCommand);
+    if (showCommand == SW_SHOW) RestoreFocus();
+}
+
+// A bin that the move emptied can no longer hold the focus; the first command button takes it.
+void CGameDlg::RestoreFocus() {
+    CWnd* control = focusBeforeThinking;
+    focusBeforeThinking = nullptr;
+    if (control == nullptr) return;
+    if (control->IsWindowVisible() && control->IsWindowEnabled()) {
+        control->SetFocus();
+    } else {
+        newButton.SetFocus();
+    }
 }
 
 void CGameDlg::NewGame() {

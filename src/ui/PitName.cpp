@@ -4,15 +4,22 @@
 
 namespace {
 
-std::string PlaceOf(int pit) {
-    const std::string side = SideOf(pit) == 0 ? "Bottom" : "Top";
-    if (pit == StoreOf(SideOf(pit))) return side + " store";
-    const int firstBin = SideOf(pit) == 0 ? 0 : kBottomStore + 1;
-    return side + " bin " + std::to_string(pit - firstBin + 1);
+int FirstBinOf(int side) {
+    return side == 0 ? 0 : kBottomStore + 1;
 }
 
 }  // namespace
 
+std::string PitPlaceName(int pit) {
+    const std::string side = SideOf(pit) == 0 ? "Bottom" : "Top";
+    if (pit == StoreOf(SideOf(pit))) return side + " store";
+    return side + " bin " + std::to_string(pit - FirstBinOf(SideOf(pit)) + 1);
+}
+
 std::string PitAccessibleName(int pit, int32_t count) {
-    return PlaceOf(pit) + ", " + std::to_string(count) + (count == 1 ? " stone" : " stones");
+    return PitPlaceName(pit) + ", " + std::to_string(count) + (count == 1 ? " stone" : " stones");
+}
+
+int BinOfNumber(int side, int number) {
+    return FirstBinOf(side) + number - 1;
 }

@@ -5,6 +5,7 @@
 // Returns false: the focus is set here.
 bool CGameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    NameTurnLabels();
     SetIcon(icon, true);
     SetIcon(icon, false);
     LoadSettings();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -20,8 +21,9 @@ constexpr int kRadio = 205;
 constexpr int kCombo = 206;
 constexpr int kTimeEdit = 207;
 constexpr int kLonelyEdit = 208;
-constexpr int kList = 209;  // runs 3 units into the Close button above it in the template
+constexpr int kList = 209;  // runs 3 units into the Close button in the template
 constexpr int kPresetsLabel = 210;
+constexpr int kUnderCheck = 211;  // runs 4 units under the Close button
 
 // Controls in the places where the stand-in dialog font meets its neighbours; the labels come
 // after the controls they name, as in a resource editor's template.
@@ -46,6 +48,7 @@ const DialogTemplate& Layout() {
             {kTimeEdit, K::Edit, "", 148, 79, 32, 12},
             {kLonelyEdit, K::Edit, "", 148, 110, 32, 12},
             {IDOK, K::DefaultPushButton, "Close", 81, 156, 50, 14},
+            {kUnderCheck, K::CheckBox, "Under", 81, 166, 50, 10},
             {kList, K::ListBox, "", 2, 130, 120, 29, kVScroll},
             {kPresetsLabel, K::Label, "Level Presets:", 98, 65, 41, 8},
             {-1, K::Label, "Time Per Move:", 98, 83, 46, 8},
@@ -74,11 +77,11 @@ class ControlLayoutTest : public testing::Test {
 TEST_F(ControlLayoutTest, CheckBoxesAndRadioButtonsShowTheirWholeText) {
     struct Case {
         int id;
-        bool inDialogFont;  // false: set smaller to fit before the next control
+        bool condensed;  // its letters set narrower to fit before the next control
     };
     const Case cases[] = {
-        {kCrampedCheck, false}, {kRoomyCheck, true}, {kShortCheck, true}, {kRadio, true}};
-    const double dialogPoints = dialog.Widget()->font().pointSizeF();
+        {kCrampedCheck, true}, {kRoomyCheck, false}, {kShortCheck, false}, {kRadio, false}};
+    const QFont dialogFont = dialog.Widget()->font();
     for (const Case& c : cases) {
         const auto* button = qobject_cast<QAbstractButton*>(WidgetOf(c.id));
         const QRect place = TemplatePlace(c.id);
@@ -86,8 +89,13 @@ TEST_F(ControlLayoutTest, CheckBoxesAndRadioButtonsShowTheirWholeText) {
         EXPECT_EQ(place.topLeft(), button->geometry().topLeft()) << c.id;
         EXPECT_EQ(place.height(), button->height()) << c.id;
         EXPECT_GE(button->width(), place.width()) << c.id;
-        EXPECT_EQ(c.inDialogFont, button->font().pointSizeF() == dialogPoints) << c.id;
-        EXPECT_GE(button->font().pointSizeF(), dialogPoints * 0.8) << c.id;
+        EXPECT_EQ(dialogFont.pointSizeF(), button->font().pointSizeF()) << c.id;
+        const int stretch = button->font().stretch();  // AnyStretch (0): as the font comes
+        EXPECT_EQ(c.condensed, stretch != QFont::AnyStretch && stretch < QFont::Unstretched)
+            << c.id;
+        if (c.condensed) {
+            EXPECT_GE(stretch, 80) << c.id;
+        }
     }
 }
 
@@ -103,11 +111,20 @@ TEST_F(ControlLayoutTest, GrownCheckBoxStopsShortOfTheEditBesideIt) {
 
 // On Windows the earlier control of a template lies above the later one where they overlap.
 TEST_F(ControlLayoutTest, EarlierControlLiesAboveALaterOneItOverlaps) {
-    const QRect overlap = WidgetOf(IDOK)->geometry().intersected(WidgetOf(kList)->geometry());
+    const QRect overlap = WidgetOf(IDOK)->geometry().intersected(WidgetOf(kUnderCheck)->geometry());
     ASSERT_FALSE(overlap.isEmpty());
     EXPECT_EQ(WidgetOf(IDOK), dialog.Widget()->childAt(overlap.center()));
     QTest::mouseClick(dialog.Widget()->windowHandle(), Qt::LeftButton, {}, overlap.center());
     EXPECT_FALSE(dialog.Widget()->isVisible()) << "a click there is Close's, which ends the dialog";
+}
+
+// None of its lines may hide under the button.
+TEST_F(ControlLayoutTest, ListThatRunsIntoAPushButtonEndsAboveIt) {
+    const QRect list = WidgetOf(kList)->geometry();
+    const QRect place = TemplatePlace(kList);
+    EXPECT_EQ(place.topLeft(), list.topLeft());
+    EXPECT_EQ(place.width(), list.width());
+    EXPECT_EQ(TemplatePlace(IDOK).top(), list.bottom() + 1);
 }
 
 // Fields are known by the label or check box on their left, wherever it stands in the template;

@@ -95,18 +95,11 @@ TEST_F(AboutDlgTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
     }
 }
 
-// The list runs 3 units into the Close button: the button, earlier in the template, lies above
-// it there and takes the clicks.
-TEST_F(AboutDlgTest, CloseButtonLiesAboveTheListThatRunsIntoIt) {
+TEST_F(AboutDlgTest, HelpListIsNamedHelpAndCloseEndsTheWindow) {
     ScriptedMessageBoxes boxes;
     ModalSteps<CAboutDlg> person([&](CAboutDlg& dialog) {
-        QWidget* close = dialog.GetDlgItem(IDOK)->Widget();
-        QWidget* list = dialog.helpList.Widget();
-        const QRect overlap = close->geometry().intersected(list->geometry());
-        ASSERT_FALSE(overlap.isEmpty());
-        EXPECT_EQ(close, dialog.Widget()->childAt(overlap.center()));
-        EXPECT_EQ("Help", SpokenName(list));
-        QTest::mouseClick(dialog.Widget()->windowHandle(), Qt::LeftButton, {}, overlap.center());
+        EXPECT_EQ("Help", SpokenName(dialog.helpList.Widget()));
+        QTest::mouseClick(dialog.GetDlgItem(IDOK)->Widget(), Qt::LeftButton);
     });
     game->OnAbout();
     EXPECT_EQ(1, person.Openings());

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <array>
@@ -259,6 +261,53 @@ TEST_F(OptionsDlgTest, TextsShowWholeAndFieldsAreNamedByTheTextsBesideThem) {
                   WidgetOf(dialog, kIdcLevelPresets)->accessibleName().toStdString());
         Click(dialog, IDCANCEL);
     });
+}
+
+QWidget* FocusOf(CDialog& dialog) {
+    return dialog.Widget()->focusWidget();
+}
+
+void Press(CDialog& dialog, Qt::Key key) {
+    QTest::keyClick(FocusOf(dialog), key);
+}
+
+// Screen readers hear two groups of radio buttons; Tab reaches each group after the delay edit,
+// the arrow keys choose within it, and the choice runs the same handlers as a click.
+TEST_F(OptionsDlgTest, PlayerChoicesAreRadioGroupsThatTheKeyboardReaches) {
+    auto options = MakeOptions(1, 0);
+    const int result = Run(*options, [&](COptionsDlg& dialog) {
+        for (const int id : {kIdcTopHuman, kIdcTopComputer, kIdcBottomHuman, kIdcBottomComputer}) {
+            QAccessibleInterface* radio =
+                QAccessible::queryAccessibleInterface(WidgetOf(dialog, id));
+            EXPECT_EQ(QAccessible::RadioButton, radio->role()) << id;
+        }
+        QApplication::setActiveWindow(dialog.Widget());  // arrow keys move the active focus
+        WidgetOf(dialog, kIdcDelayEdit)->setFocus();
+        Press(dialog, Qt::Key_Tab);
+        EXPECT_EQ(WidgetOf(dialog, kIdcTopHuman), FocusOf(dialog));
+        Press(dialog, Qt::Key_Down);
+        EXPECT_EQ(WidgetOf(dialog, kIdcTopComputer), FocusOf(dialog));
+        Press(dialog, Qt::Key_Up);
+        EXPECT_TRUE(Checked(dialog, kIdcTopHuman));
+        EXPECT_FALSE(Checked(dialog, kIdcTopComputer));
+        EXPECT_EQ(0, dialog.topIsComputer);
+        EXPECT_TRUE(Checked(dialog, kIdcBottomHuman)) << "the other group keeps its choice";
+
+        Press(dialog, Qt::Key_Tab);
+        EXPECT_EQ(WidgetOf(dialog, kIdcBottomHuman), FocusOf(dialog));
+        Press(dialog, Qt::Key_Down);
+        EXPECT_TRUE(Checked(dialog, kIdcBottomComputer));
+        EXPECT_FALSE(Checked(dialog, kIdcBottomHuman));
+        EXPECT_EQ(1, dialog.bottomIsComputer);
+        EXPECT_TRUE(Checked(dialog, kIdcTopHuman));
+
+        Press(dialog, Qt::Key_Tab);
+        EXPECT_EQ(WidgetOf(dialog, kIdcAutoAdjust), FocusOf(dialog));
+        Click(dialog, IDOK);
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(0, options->topIsComputer);
+    EXPECT_EQ(1, options->bottomIsComputer);
 }
 
 TEST_F(OptionsDlgTest, EmptiedEditIsRefusedAndOkKeepsTheWindowOpen) {

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +67,74 @@ TEST_F(AccessibleNamesTest, CommandButtonsAreKnownByTheirTexts) {
     EXPECT_EQ("Options", SpokenName(window.optionsButton));
     EXPECT_EQ("About", SpokenName(window.aboutButton));
     EXPECT_EQ("Exit", SpokenName(window.exitButton));
+}
+
+// The labels draw arrows; in words they say whose move it is. What they show stays.
+TEST_F(AccessibleNamesTest, TurnLabelsSayWhoseMoveInWordsAndKeepTheirTexts) {
+    struct Label {
+        const CStatic& label;
+        const char* shown;
+        const char* spoken;
+    };
+    CGameDlg& window = Open();
+    const Label labels[] = {
+        {window.topYourMoveText, "your move...     <---        <----", "Top player to move"},
+        {window.bottomYourMoveText, "your move...    ---->         --->", "Bottom player to move"},
+        {window.topWaitText, "wait, my move ...", "Top player to move: the computer"},
+        {window.bottomWaitText, "wait, my move ...", "Bottom player to move: the computer"},
+        {window.thinkingText, "Please be patient. I'm thinking...",
+         "Please be patient. I'm thinking..."},
+    };
+    for (const Label& label : labels) {
+        EXPECT_EQ(label.shown, label.label.GetWindowText());
+        EXPECT_EQ(label.spoken, SpokenName(label.label));
+    }
+}
+
+// The top player's totals are the left ones.
+TEST_F(AccessibleNamesTest, TotalsSayWhatTheyCountEndingInTheNumber) {
+    CGameDlg& window = Open();
+    window.leftWins = 3;
+    window.rightWins = 5;
+    window.leftScore = 120;
+    window.rightScore = 98;
+    window.RefreshBoard();
+    EXPECT_EQ("Top player's wins: 3", SpokenName(window.leftWinsText));
+    EXPECT_EQ("Bottom player's wins: 5", SpokenName(window.rightWinsText));
+    EXPECT_EQ("Top player's stones stored: 120", SpokenName(window.leftScoreText));
+    EXPECT_EQ("Bottom player's stones stored: 98", SpokenName(window.rightScoreText));
+    EXPECT_EQ("3", window.leftWinsText.GetWindowText());
+    EXPECT_EQ("98", window.rightScoreText.GetWindowText());
+}
+
+// What the window tells screen readers without taking the focus.
+std::string Told(const CGameDlg& window) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.Widget());
+    return accessible->text(QAccessible::Description).toStdString();
+}
+
+std::string TopBinName(int32_t pit) {
+    return "Top bin " + std::to_string(pit - 6);
+}
+
+// Each of the computer's moves, free moves included, is told once it has been made, in the
+// words of the pits' names; the person's own move is not. The frames of each animated move show
+// what was told before it began.
+TEST_F(AccessibleNamesTest, EachComputerMoveIsToldOnceMade) {
+    WriteSettingsFile("maxSearchTime 10\n");
+    CGameDlg& window = Open();
+    SetPosition({4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 1, 3}, 0);
+    std::map<int, std::string> toldBeforeMove;  // by the number of moves made
+    onWait = [&](int) { toldBeforeMove[window.enginePtr->historyCount] = Told(window); };
+    Click(*window.binButtons[0]);  // the turn passes to the computer
+
+    const int moves = window.enginePtr->historyCount;
+    ASSERT_GE(moves, 2);
+    EXPECT_EQ("", toldBeforeMove[1]) << "the person's move";
+    for (int made = 2; made < moves; ++made) {
+        EXPECT_EQ(TopBinName(window.enginePtr->history[made - 1].move), toldBeforeMove[made]);
+    }
+    EXPECT_EQ(TopBinName(window.enginePtr->history[moves - 1].move), Told(window));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "GameWindowTest.h"
 #include "ScriptedMessageBoxes.h"
@@ -152,6 +154,40 @@ TEST_F(MainWindowTest, EmptyPitsAreGreyedAndTotalsPrintedInFull) {
     EXPECT_EQ("-35", window.rightScoreText.GetWindowText());
     EXPECT_EQ("123456", window.leftWinsText.GetWindowText());
     EXPECT_EQ("0", window.rightWinsText.GetWindowText());
+}
+
+// The contrast ratio of the web's accessibility guidelines, from 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The "0" of an empty bin (on a button) and of an empty store (flat, on the window) must read
+// at 4.5:1, yet stay plainly lighter than the count of a bin in play.
+TEST_F(MainWindowTest, GreyedCountsReadAtFourAndAHalfToOneAndStayGrey) {
+    CGameDlg& window = Open();
+    SetPosition({0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0}, 0);
+    for (int pit : {0, kTopStore}) {
+        const QWidget* button = window.binButtons[pit]->Widget();
+        ASSERT_FALSE(button->isEnabled()) << pit;
+        const QPalette& palette = button->palette();
+        const QColor greyed = palette.color(QPalette::Disabled, QPalette::ButtonText);
+        const QColor ordinary = palette.color(QPalette::Active, QPalette::ButtonText);
+        for (QPalette::ColorRole ground : {QPalette::Button, QPalette::Window}) {
+            const QColor background = palette.color(QPalette::Disabled, ground);
+            EXPECT_GE(Contrast(greyed, background), 4.5) << pit << " on " << ground;
+            EXPECT_LT(Contrast(greyed, background), Contrast(ordinary, background) - 2.0)
+                << pit << " on " << ground;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SourceOfAnAnimatedMoveStaysGreyedWhileItSows) {
