@@ -107,10 +107,10 @@ class CGameDlg : public CDialog {
   private:
     static const MessageMapEntry<CGameDlg> messageMap[];
 
-    bool computerTurnsRunning_ = false;  // the loop of computer turns runs
-    bool computerTurnDue_ = false;       // the computer is to move again once the move returns
-    bool computerTurnPosted_ = false;    // the next computer turn waits in the event loop
-    bool turnsKeptInPlace_ = false;      // the turns must run before the caller goes on
+    bool computerTurnsRunning_ = false;   // the loop of computer turns runs
+    bool computerTurnDue_ = false;        // the computer is to move again once the move returns
+    bool computerTurnPosted_ = false;     // the next computer turn waits in the event loop
+    bool turnsKeptInPlace_ = false;       // the turns must run before the caller goes on
     CWnd* focusBeforeThinking = nullptr;  // the control to focus again when the buttons return
 
     void EndOfGame();

@@ -74,16 +74,9 @@ class OptionsDlgTest : public testing::Test {
   protected:
     static std::unique_ptr<COptionsDlg> MakeOptions(int32_t top, int32_t bottom) {
         auto options = std::make_unique<COptionsDlg>();
+        options->LoadSettings(Settings{});
         options->topIsComputer = top;
         options->bottomIsComputer = bottom;
-        options->randomness = 0;
-        options->switchFirstOnNew = 1;
-        options->maxSearchTime = 4000;
-        options->animate = 1;
-        options->animationDelay = 300;
-        options->autoAdjust = 0;
-        options->takeStealer = 0;
-        options->skipOpponent = 1;
         return options;
     }
 

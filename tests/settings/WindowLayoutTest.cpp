@@ -127,16 +127,7 @@ TEST(WindowLayoutTest, HelpListEndsAboveCloseAndEveryLineReadsWhole) {
 
 std::unique_ptr<COptionsDlg> MakeOptions() {
     auto options = std::make_unique<COptionsDlg>();
-    options->topIsComputer = 1;
-    options->bottomIsComputer = 0;
-    options->randomness = 0;
-    options->switchFirstOnNew = 1;
-    options->maxSearchTime = 4000;
-    options->animate = 1;
-    options->animationDelay = 300;
-    options->autoAdjust = 0;
-    options->takeStealer = 0;
-    options->skipOpponent = 1;
+    options->LoadSettings(Settings{});
     return options;
 }
 
