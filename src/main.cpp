@@ -2,9 +2,7 @@
 #include <iostream>
 
 #include "cli/CommandLine.h"
-#include "ui/GameApp.h"
-
-CGameApp theApp;
+#include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
     // Read before QApplication exists, which needs a display.
@@ -12,6 +10,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerCommandLine(decision, std::cout, std::cerr))
         return *status;
     QApplication application(argc, argv);
-    theApp.InitInstance();
-    return 0;
+    MainWindow window;
+    QObject::connect(&window, &QDialog::finished, &application, &QApplication::quit);
+    window.show();
+    return application.exec();
 }

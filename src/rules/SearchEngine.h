@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdint>
 
@@ -58,6 +59,9 @@ class CSearchEngine {
     std::jmp_buf abortJump;
     bool aborted;
     Board board;
+    // When it points at a flag that is set, the search gives up at its next look at the clock,
+    // as when the deadline has passed.
+    const std::atomic<bool>* stopRequest = nullptr;
 
   private:
     void DropOldestEntry();

@@ -1,4 +1,4 @@
-#include "ui/GameResult.h"
+#include "game/GameResult.h"
 
 namespace {
 
@@ -22,16 +22,16 @@ constexpr const char* kWinMessages[2][3] = {
     },
 };
 
-Pairing PairingOf(int32_t bottomPlayer, int32_t topPlayer) {
-    if (bottomPlayer == 0 && topPlayer == 1) return kPersonBelowComputer;
-    if (bottomPlayer == 1 && topPlayer == 0) return kComputerBelowPerson;
+Pairing PairingOf(Player bottomPlayer, Player topPlayer) {
+    if (bottomPlayer == Player::Human && topPlayer == Player::Computer) return kPersonBelowComputer;
+    if (bottomPlayer == Player::Computer && topPlayer == Player::Human) return kComputerBelowPerson;
     return kOtherPairing;
 }
 
 }  // namespace
 
-GameResult ResultOfGame(int32_t bottomStore, int32_t topStore, int32_t bottomPlayer,
-                        int32_t topPlayer) {
+GameResult ResultOfGame(int32_t bottomStore, int32_t topStore, Player bottomPlayer,
+                        Player topPlayer) {
     if (bottomStore == topStore) return {-1, kDraw};
     const int32_t winner = bottomStore > topStore ? 0 : 1;
     return {winner, kWinMessages[winner][PairingOf(bottomPlayer, topPlayer)]};

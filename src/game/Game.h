@@ -1,0 +1,88 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+#include "game/GameObserver.h"
+#include "game/TurnLabel.h"
+#include "rules/SearchEngine.h"
+#include "settings/Settings.h"
+
+// Games won and stones stored over all games by one side.
+struct Totals {
+    int32_t wins;
+    int32_t stones;
+};
+
+// A game of Kalah from the first move to its result and the games after it: the engine with its
+// board and history, the players, the totals, who goes first, and the flow from a chosen bin to
+// the next move. It decides everything and tells its observer what to show.
+//
+// The game lives on one thread, the window's, and every member is called there, except Think,
+// which the observer runs on a worker between StartThinking and PlayComputerMove. The engine
+// belongs to the worker for that time: meanwhile the game refuses every call that would touch
+// it (ComputerMoving is true), and Position must not be read.
+class Game {
+  public:
+    explicit Game(GameObserver& observer);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The settings as the game and its engine hold them, and back.
+    Settings CurrentSettings() const;
+    void ApplySettings(const Settings& settings);
+
+    const Board& Position() const { return engine_.board; }
+    Player PlayerOfSide(int32_t side) const;
+    TurnLabel CurrentTurnLabel() const;
+    Totals TopTotals() const { return {settings_.leftWins, settings_.leftScore}; }
+    Totals BottomTotals() const { return {settings_.rightWins, settings_.rightScore}; }
+    bool IsOver() const { return gameOver_; }
+    // An animated move is being shown.
+    bool Busy() const { return busy_; }
+    // The computer thinks, or its run of moves has not yet handed the turn back.
+    bool ComputerMoving() const { return thinking_ || computerRun_; }
+
+    // The computer moves first when it is to move.
+    void Start();
+    // A person chose `bin`; dropped while the computer moves or a move is being shown.
+    void ChooseBin(int32_t bin);
+    void NewGame();
+    // After the options window, however it closed: a computer to move moves at once, without
+    // its turns beginning.
+    void ResumeAfterOptions();
+
+    // The frames of the animated move have been shown: the move is made.
+    void FinishAnimatedMove();
+    // The bin the computer chose. On the worker only: the computer's choice for the side to move.
+    int32_t Think();
+    void PlayComputerMove(int32_t bin);
+    // Asks a running Think to give up at its next look at the clock, as its deadline would;
+    // its bin is not to be played. ResumeThinking starts the search anew.
+    void StopThinking();
+    void ResumeThinking();
+
+  private:
+    void Play(int32_t bin);
+    void TryBin(int32_t bin);
+    void MakeMove(int32_t bin);
+    void EndOfGame();
+    void ComputerTurn();
+    void Settle();
+    void EndComputerRun();
+
+    GameObserver& observer_;
+    CSearchEngine engine_;
+    Settings settings_;  // the engine holds its own four: time, randomness and the rule options
+    int32_t whoGoesFirst_ = 0;
+    bool gameOver_ = false;
+    bool busy_ = false;
+    bool thinking_ = false;
+    bool computerRun_ = false;
+    int32_t animatedBin_ = 0;
+    // A bin chosen after the end of a game and answered Yes, tried once the computer's opening
+    // moves in the new game are made.
+    std::optional<int32_t> pendingBin_;
+    std::atomic<bool> stopThinking_{false};
+};

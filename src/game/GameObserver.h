@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/MoveFrames.h"
+#include "rules/Player.h"
+
+// A move as it was made.
+struct MoveReport {
+    int32_t side;      // 0 bottom, 1 top
+    Player player;     // who made it
+    int32_t bin;       // the pit sown from
+    int32_t captured;  // stones taken from the opposite bin, 0 without a capture
+    int32_t nextSide;  // the side to move after it
+};
+
+// What a game needs of the window that shows it. Every call comes from the thread the game
+// lives on.
+class GameObserver {
+  public:
+    virtual ~GameObserver() = default;
+
+    // The position, the turn or a total changed: everything shown follows the game again.
+    virtual void PositionChanged() = 0;
+    // Shows the frames in turn, each for its time, and then calls the game's
+    // FinishAnimatedMove; a window that closes meanwhile calls nothing.
+    virtual void AnimateMove(std::vector<AnimationFrame> frames) = 0;
+    // The computer's turns begin or end: the command buttons go or come back, the thinking note
+    // comes or goes.
+    virtual void ComputerTurnsBegin() = 0;
+    virtual void ComputerTurnsEnd() = 0;
+    // Runs the game's Think on another thread and hands its bin to PlayComputerMove on this one.
+    virtual void StartThinking() = 0;
+    virtual void MoveMade(const MoveReport& move) = 0;
+    // A game ended with these stores, before its result is asked about.
+    virtual void GameOver(int32_t bottomStore, int32_t topStore) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool AskYesNo(const std::string& question) = 0;
+    // A notice with an OK button.
+    virtual void Tell(const std::string& notice) = 0;
+};

@@ -1,0 +1,190 @@
+#include "ui/MainWindow.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "platform/PressedLook.h"
+#include "platform/WindowsConstants.h"
+#include "settings/AboutDlg.h"
+#include "settings/OptionsDlg.h"
+
+#include "platform/ControlFactory.h"
+#include "platform/DialogUnits.h"
+#include "platform/ReadableText.h"
+#include "resources/MainDialogTemplate.h"
+#include "ui/PitName.h"
+#include "ui/ProgramIcon.h"
+
+namespace {
+
+// The buttons of the pits in the order of their positions.
+constexpr int kPitIds[kPitCount] = {
+    kIdcPit0, kIdcPit1, kIdcPit2, kIdcPit3,  kIdcPit4,  kIdcPit5,  kIdcBottomStore,
+    kIdcPit7, kIdcPit8, kIdcPit9, kIdcPit10, kIdcPit11, kIdcPit12, kIdcTopStore,
+};
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QDialog(parent, kWindowFlags), game_(*this) {
+    MakeControls();
+    NameTurnLabels();
+    setWindowIcon(ProgramIcon());
+    LoadSettings();
+    PositionChanged();
+    aboutButton_->setFocus();
+    frameTimer_.setSingleShot(true);
+    connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::ShowNextFrame);
+}
+
+// A search still running is given up before the game it searches goes.
+MainWindow::~MainWindow() {
+    PauseForClose();
+}
+
+void MainWindow::MakeControls() {
+    const DialogTemplate& dialog = MainDialogTemplate();
+    setWindowTitle(QString::fromStdString(dialog.caption));
+    setFont(DialogFont(dialog.fontName.c_str(), dialog.fontPointSize));
+    setPalette(WithReadableDisabledText(palette()));
+    const DialogBaseUnits units = BaseUnitsOf(font());
+    setFixedSize(DialogUnitsToPixels(units, 0, 0, dialog.width, dialog.height).size());
+    const std::vector<QWidget*> widgets = CreateControls(dialog, units, this);
+    const auto find = [&dialog, &widgets]<class Widget>(int id, Widget*& widget) {
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            if (dialog.controls[i].id == id) widget = qobject_cast<Widget*>(widgets[i]);
+        }
+    };
+    for (int pit = 0; pit < kPitCount; ++pit) find(kPitIds[pit], pitButtons_[pit]);
+    find(kIdcNew, newButton_);
+    find(kIdcOptions, optionsButton_);
+    find(kIdcAbout, aboutButton_);
+    find(kIdcExit, exitButton_);
+    find(kIdcThinking, thinkingText_);
+    find(kIdcTopYourMove, topYourMoveText_);
+    find(kIdcTopWait, topWaitText_);
+    find(kIdcBottomYourMove, bottomYourMoveText_);
+    find(kIdcBottomWait, bottomWaitText_);
+    find(kIdcLeftWins, leftWinsText_);
+    find(kIdcRightWins, rightWinsText_);
+    find(kIdcLeftScore, leftScoreText_);
+    find(kIdcRightScore, rightScoreText_);
+
+    // The stores call nothing.
+    for (int pit = 0; pit < kPitCount; ++pit) {
+        if (pit == kBottomStore || pit == kTopStore) continue;
+        connect(pitButtons_[pit], &QPushButton::clicked, this,
+                [this, pit] { game_.ChooseBin(pit); });
+    }
+    connect(newButton_, &QPushButton::clicked, this, [this] { game_.NewGame(); });
+    connect(optionsButton_, &QPushButton::clicked, this, &MainWindow::OnOptions);
+    connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::OnAbout);
+    connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExit);
+}
+
+// The computer's first move follows the window's first showing, so that a game of two computers
+// is seen from its start.
+void MainWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    QTimer::singleShot(0, this, [this] { game_.Start(); });
+}
+
+// The digit keys 1 to 6 do what a click on the bin of that number of the player to move does.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key < Qt::Key_1 || key > Qt::Key_6 || event->modifiers() != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (game_.Busy() || game_.ComputerMoving()) return;
+    pitButtons_[BinOfNumber(game_.Position().turn, key - Qt::Key_0)]->click();
+}
+
+// A minimised window shows its icon in the middle of its client area.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    if (!isMinimized()) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const int x = (width() - kProgramIconSize + 1) / 2;
+    const int y = (height() - kProgramIconSize + 1) / 2;
+    windowIcon().paint(&painter, x, y, kProgramIconSize, kProgramIconSize);
+}
+
+void MainWindow::StartThinking() {
+    thinking_ = new QFutureWatcher<int32_t>(this);
+    connect(thinking_, &QFutureWatcher<int32_t>::finished, this, [this] {
+        const int32_t bin = thinking_->result();
+        thinking_->deleteLater();
+        thinking_ = nullptr;
+        game_.PlayComputerMove(bin);
+    });
+    thinking_->setFuture(QtConcurrent::run([this] { return game_.Think(); }));
+}
+
+void MainWindow::AnimateMove(std::vector<AnimationFrame> frames) {
+    frames_ = std::move(frames);
+    nextFrame_ = 0;
+    ShowNextFrame();
+}
+
+void MainWindow::ShowNextFrame() {
+    if (nextFrame_ == frames_.size()) {
+        ReleasePits();
+        frames_.clear();
+        game_.FinishAnimatedMove();
+        return;
+    }
+    const AnimationFrame& frame = frames_[nextFrame_++];
+    for (int pit = 0; pit < kPitCount; ++pit) {
+        SetPressedLook(pitButtons_[pit], (frame.pressed >> pit & 1) != 0);
+    }
+    ShowPosition(frame.counts, frame.greyedSource);
+    frameTimer_.start(frame.milliseconds);
+}
+
+void MainWindow::ReleasePits() {
+    for (QPushButton* button : pitButtons_) SetPressedLook(button, false);
+}
+
+void MainWindow::MoveMade(const MoveReport& move) {
+    if (move.player == Player::Computer) Announce(QString::fromStdString(PitPlaceName(move.bin)));
+}
+
+void MainWindow::GameOver(int32_t, int32_t) {}
+
+// Tells screen readers `text` as a notice that needs no focus: it becomes the window's
+// accessible description, and an alert is raised for it.
+void MainWindow::Announce(const QString& text) {
+    setAccessibleDescription(text);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void MainWindow::OnOptions() {
+    if (game_.Busy() || game_.ComputerMoving()) return;
+    COptionsDlg options;
+    Settings settings = game_.CurrentSettings();
+    options.LoadSettings(settings);
+    if (options.DoModal() == IDOK) {
+        options.StoreSettings(settings);
+        game_.ApplySettings(settings);
+    }
+    game_.ResumeAfterOptions();
+}
+
+void MainWindow::OnAbout() {
+    CAboutDlg about;
+    about.DoModal();
+}

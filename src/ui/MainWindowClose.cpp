@@ -1,0 +1,100 @@
+#include <QCloseEvent>
+#include <QFutureWatcher>
+#include <string>
+#include <utility>
+
+#include "platform/MessageBox.h"
+#include "platform/WindowsConstants.h"
+#include "settings/SettingsFile.h"
+#include "ui/MainWindow.h"
+
+namespace {
+
+constexpr const char* kCreateFileQuestion =
+    "Hope you enjoyed the game.\n\nWould you like me to create the \"tessary.ini\" file?    \n"
+    "(This is required, if you'd like to save your   \noptions and scores.)\n";
+
+std::string CloseAnywayQuestion(const std::string& failure) {
+    return failure + "\n\nClose anyway? The options and scores of this run will not be kept.";
+}
+
+}  // namespace
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    EndWindow(true);
+}
+
+void MainWindow::reject() {
+    EndWindow(false);
+}
+
+void MainWindow::OnExit() {
+    EndWindow(true);
+}
+
+bool MainWindow::EndWindow(bool save) {
+    const bool paused = PauseForClose();
+    if (save && !SaveSettings()) {
+        if (paused) ResumeAfterClose();
+        return false;
+    }
+    done(QDialog::Rejected);
+    return true;
+}
+
+// The search gives up at its next look at the clock, within a millisecond or so; its bin is
+// not played. The engine is back with this thread when the wait ends.
+bool MainWindow::PauseForClose() {
+    if (thinking_ != nullptr) {
+        game_.StopThinking();
+        thinking_->disconnect(this);
+        thinking_->waitForFinished();
+        thinking_->deleteLater();
+        thinking_ = nullptr;
+        thinkingPaused_ = true;
+        return true;
+    }
+    if (!frameTimer_.isActive()) return false;
+    frameTimer_.stop();
+    return true;
+}
+
+// The search begins anew; the frame on show is held once more for its whole time.
+void MainWindow::ResumeAfterClose() {
+    if (std::exchange(thinkingPaused_, false)) {
+        game_.ResumeThinking();
+        return;
+    }
+    frameTimer_.start();
+}
+
+// A missing or unreadable file leaves every value as it is. A save that a kill cut short is
+// cleared up here, as the next save would.
+void MainWindow::LoadSettings() {
+    RemoveSettingsLeftovers(kSettingsFileName);
+    Settings settings = game_.CurrentSettings();
+    ReadSettingsFile(kSettingsFileName, settings);
+    game_.ApplySettings(settings);
+}
+
+// Asks before creating the file; once it exists it is rewritten without a question. False when
+// the person keeps the window.
+bool MainWindow::SaveSettings() {
+    if (!SettingsFileExists(kSettingsFileName)) {
+        const int answer = AfxMessageBox(kCreateFileQuestion, MB_YESNOCANCEL, 0);
+        if (answer == IDNO) return true;
+        if (answer != IDYES) return false;
+    }
+    const std::string failure = WriteSettingsFile(kSettingsFileName, game_.CurrentSettings());
+    if (failure.empty()) return true;
+    return AfxMessageBox(CloseAnywayQuestion(failure), MB_YESNO, 0) == IDYES;
+}
+
+bool MainWindow::AskYesNo(const std::string& question) {
+    return AfxMessageBox(question, MB_YESNO, 0) == IDYES;
+}
+
+void MainWindow::Tell(const std::string& notice) {
+    AfxMessageBox(notice, MB_OK, 0);
+}

@@ -1,0 +1,116 @@
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+#include "platform/PressedLook.h"
+#include "ui/MainWindow.h"
+#include "ui/PitName.h"
+
+namespace {
+
+// Every change of a name goes out to screen readers, so an unchanged one is not set again.
+void SetAccessibleName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void SetEnabled(QPushButton* button, bool enabled) {
+    button->setEnabled(enabled);
+    KeepPressedLook(button);
+}
+
+// A bare number tells a screen reader nothing: its name says what it counts.
+void ShowTotal(QLabel* label, const char* counts, int32_t total) {
+    const QString number = QString::number(total);
+    label->setText(number);
+    SetAccessibleName(label, counts + number);
+}
+
+}  // namespace
+
+void MainWindow::PositionChanged() {
+    ShowPosition(game_.Position().pits, -1);
+}
+
+// `greyedSource` is the bin of a move being shown, greyed whatever it holds, or -1.
+void MainWindow::ShowPosition(const int32_t (&counts)[kPitCount], int32_t greyedSource) {
+    ShowPitCounts(counts);
+    ShowTurnLabels();
+    if (greyedSource >= 0) SetEnabled(pitButtons_[greyedSource], false);
+    ShowTotals();
+}
+
+// An empty bin or store is greyed; an enabled button is left alone.
+void MainWindow::ShowPitCounts(const int32_t (&counts)[kPitCount]) {
+    for (int pit = 0; pit < kPitCount; ++pit) {
+        QPushButton* button = pitButtons_[pit];
+        button->setText(QString::number(counts[pit]));
+        SetAccessibleName(button, QString::fromStdString(PitAccessibleName(pit, counts[pit])));
+        if (counts[pit] == 0) {
+            SetEnabled(button, false);
+        } else if (!button->isEnabled()) {
+            SetEnabled(button, true);
+        }
+    }
+}
+
+// One label of the four shows whose move it is.
+void MainWindow::ShowTurnLabels() {
+    const TurnLabel turnLabel = game_.CurrentTurnLabel();
+    if (turnLabel == TurnLabel::kNone) return;
+    const std::pair<QLabel*, TurnLabel> labels[] = {
+        {bottomYourMoveText_, TurnLabel::kBottomYourMove},
+        {topWaitText_, TurnLabel::kTopWait},
+        {bottomWaitText_, TurnLabel::kBottomWait},
+        {topYourMoveText_, TurnLabel::kTopYourMove},
+    };
+    for (const auto& [label, which] : labels) label->setVisible(which == turnLabel);
+}
+
+// The labels draw arrows; screen readers hear whose move it is in words.
+void MainWindow::NameTurnLabels() {
+    topYourMoveText_->setAccessibleName("Top player to move");
+    bottomYourMoveText_->setAccessibleName("Bottom player to move");
+    topWaitText_->setAccessibleName("Top player to move: the computer");
+    bottomWaitText_->setAccessibleName("Bottom player to move: the computer");
+}
+
+void MainWindow::ShowTotals() {
+    const Totals top = game_.TopTotals();
+    const Totals bottom = game_.BottomTotals();
+    ShowTotal(leftScoreText_, "Top player's stones stored: ", top.stones);
+    ShowTotal(rightScoreText_, "Bottom player's stones stored: ", bottom.stones);
+    ShowTotal(rightWinsText_, "Bottom player's wins: ", bottom.wins);
+    ShowTotal(leftWinsText_, "Top player's wins: ", top.wins);
+}
+
+void MainWindow::ComputerTurnsBegin() {
+    ShowCommandButtons(false);
+    thinkingText_->show();
+}
+
+void MainWindow::ComputerTurnsEnd() {
+    ShowCommandButtons(true);
+    thinkingText_->hide();
+}
+
+// Hiding the focused button would hand the focus along to the next one, and so on to Exit,
+// where a Space would end the program and a screen reader would say "Exit": the focus is put
+// aside while the buttons are hidden, and comes back with them. A bin that the move emptied can
+// no longer hold it; the first command button takes it then.
+void MainWindow::ShowCommandButtons(bool show) {
+    if (!show && !newButton_->isHidden()) {
+        focusBeforeThinking_ = focusWidget();
+        if (focusBeforeThinking_ != nullptr) focusBeforeThinking_->clearFocus();
+    }
+    for (QPushButton* button : {newButton_, optionsButton_, aboutButton_, exitButton_}) {
+        button->setVisible(show);
+    }
+    if (!show) return;
+    QWidget* control = std::exchange(focusBeforeThinking_, nullptr);
+    if (control == nullptr) return;
+    if (!control->isHidden() && control->isEnabled()) {
+        control->setFocus(Qt::OtherFocusReason);
+    } else {
+        newButton_->setFocus(Qt::OtherFocusReason);
+    }
+}
