@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdint>
 
@@ -51,6 +52,10 @@ class CSearchEngine {
     std::jmp_buf abortJump;
     bool aborted;
     Board board;
+    // While it points at a true flag, a search is abandoned at its next reading of the clock
+    // exactly as if the deadline had passed; another thread may raise it to end a move choice
+    // at once.
+    const std::atomic<bool>* stopRequest = nullptr;
 
   private:
     void DropOldestEntry();
