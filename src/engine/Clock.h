@@ -9,5 +9,11 @@ int32_t ClockMilliseconds();
 // Whole seconds of the wall clock, the seed of every move choice.
 uint32_t ClockSeconds();
 
-// Tests replace the wall-clock seconds; nullptr restores the real clock.
-void SetSecondsSourceForTesting(uint32_t (*source)());
+// What tests put in place of the two clocks; a null source is the real clock.
+struct ClockSources {
+    int32_t (*milliseconds)() = nullptr;
+    uint32_t (*seconds)() = nullptr;
+};
+
+// Replaces both sources at once; ClockSources{} restores the real clocks.
+void SetClockSourcesForTesting(const ClockSources& sources);

@@ -1,12 +1,7 @@
 #include "engine/PlainSearch.h"
 
+#include "engine/SearchLimits.h"
 #include "rules/SearchEngine.h"
-
-namespace {
-
-constexpr int kInfinity = 1000;
-
-}  // namespace
 
 int SearchPlainly(CSearchEngine& engine, int depth, int alpha, int beta) {
     const int side = engine.board.turn;

@@ -6,14 +6,11 @@
 #include "engine/Clock.h"
 #include "engine/PackedSide.h"
 #include "engine/PlainSearch.h"
+#include "engine/SearchLimits.h"
 #include "engine/TreeSearch.h"
 #include "rules/SearchEngine.h"
 
 namespace {
-
-constexpr int kInfinity = 1000;
-constexpr int kWinValue = 50;
-constexpr int32_t kClockInterval = 1024;  // nodes between two readings of the clock
 
 // Value for the side to move that leads by `lead` stones in the stores.
 int LeafValue(int32_t lead, bool gameOver) {
@@ -39,8 +36,9 @@ int CSearchEngine::Evaluate() const {
 
 int CSearchEngine::AlphaBeta(int depth, int alpha, int beta) {
     pvLength[ply] = ply;
-    nodeCount = static_cast<int32_t>(static_cast<uint32_t>(nodeCount) + 1u);
-    if (nodeCount % kClockInterval == 0 && ClockMilliseconds() >= deadline) {
+    const uint32_t nodes = static_cast<uint32_t>(nodeCount) + 1u;
+    nodeCount = static_cast<int32_t>(nodes);
+    if (nodes % kClockInterval == 0 && SearchMustStop(*this)) {
         aborted = true;
         std::longjmp(abortJump, 1);
     }

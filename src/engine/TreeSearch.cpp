@@ -2,8 +2,8 @@
 // DoMove and UndoMove at every node:
 // - the same nodes, in the same order and number: a child is counted and valued where the plain
 //   search calls AlphaBeta for it, and nowhere else;
-// - the clock read at every node whose count is a multiple of 1024, and at no other; nodes are
-//   counted in bulk only where no such count falls among them;
+// - the clock (and the stop request) read at every node whose count is a multiple of 1024, and
+//   at no other; nodes are counted in bulk only where no such count falls among them;
 // - the same line, and with it the same trace: the root's row of pv and its pvLength as the
 //   plain search leaves them, also when it is abandoned;
 // - the position and turn as found on return: the search works on packed copies and never
@@ -20,8 +20,8 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "engine/Clock.h"
 #include "engine/PackedSide.h"
+#include "engine/SearchLimits.h"
 #include "engine/SowingPlans.h"
 #include "rules/SearchEngine.h"
 
@@ -29,9 +29,6 @@ namespace {
 
 using namespace packed_side;
 
-constexpr int kInfinity = 1000;
-constexpr int kWinValue = 50;
-constexpr uint32_t kClockInterval = 1024;
 constexpr int kMostChildren = 6;
 
 // A position just after a move, seen from the side to move there. Sixteen bytes, so that it
@@ -235,7 +232,7 @@ Child TreeSearch<kStealer, kSkip>::MakeLapChild(uint64_t mover, uint64_t opponen
 template <bool kStealer, bool kSkip>
 inline void TreeSearch<kStealer, kSkip>::CountNode(int atPly) {
     ++nodes;
-    if (nodes % kClockInterval == 0 && ClockMilliseconds() >= engine.deadline) Abandon(atPly);
+    if (nodes % kClockInterval == 0 && SearchMustStop(engine)) Abandon(atPly);
 }
 
 template <bool kStealer, bool kSkip>

@@ -59,8 +59,9 @@ class CSearchEngine {
     std::jmp_buf abortJump;
     bool aborted;
     Board board;
-    // When it points at a flag that is set, the search gives up at its next look at the clock,
-    // as when the deadline has passed.
+    // While it points at a true flag, a search is abandoned at its next reading of the clock
+    // exactly as if the deadline had passed; another thread may raise it to end a move choice
+    // at once.
     const std::atomic<bool>* stopRequest = nullptr;
 
   private:

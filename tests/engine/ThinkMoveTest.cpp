@@ -16,8 +16,8 @@ uint32_t FixedSeconds() {
 
 class ThinkMoveTest : public testing::Test {
   protected:
-    void SetUp() override { SetSecondsSourceForTesting(FixedSeconds); }
-    void TearDown() override { SetSecondsSourceForTesting(nullptr); }
+    void SetUp() override { SetClockSourcesForTesting({.seconds = FixedSeconds}); }
+    void TearDown() override { SetClockSourcesForTesting({}); }
 
     std::unique_ptr<CSearchEngine> EngineAt(const Pits& pits, int turn) {
         auto engine = std::make_unique<CSearchEngine>();

@@ -138,12 +138,12 @@ SoakResult RunSoak(const SoakOptions& options) {
     SoakResult result;
     auto engine = std::make_unique<CSearchEngine>();
     [[maybe_unused]] static const int registered = std::atexit(ReportUnfinishedGame);
-    SetSecondsSourceForTesting(&NextChoiceSeed);
+    SetClockSourcesForTesting({.seconds = &NextChoiceSeed});
     {
         const QuietStdout quiet;
         for (int i = 0; i < options.games; ++i)
             PlayGame(*engine, options.firstGame + i, options.seed, result);
     }
-    SetSecondsSourceForTesting(nullptr);
+    SetClockSourcesForTesting({});
     return result;
 }

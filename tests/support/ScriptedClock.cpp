@@ -1,30 +1,34 @@
 #include "support/ScriptedClock.h"
 
+#include "engine/Clock.h"
+
 namespace {
 
-bool scripted = false;
 int32_t first = 0;
 int32_t interval = 0;
 int32_t readings = 0;
+uint32_t fixedSeconds = 0;
 
-}  // namespace
-
-// The names the linker gives the wrapped function and the original one.
-extern "C" int32_t __real__Z17ClockMillisecondsv();
-extern "C" int32_t __wrap__Z17ClockMillisecondsv() {
-    if (!scripted) return __real__Z17ClockMillisecondsv();
+int32_t ScriptedMilliseconds() {
     return first + interval * readings++;
 }
 
-ScriptedClock::ScriptedClock(int32_t start, int32_t step) {
-    scripted = true;
+uint32_t ScriptedSeconds() {
+    return fixedSeconds;
+}
+
+}  // namespace
+
+ScriptedClock::ScriptedClock(int32_t start, int32_t step, uint32_t seconds) {
     first = start;
     interval = step;
     readings = 0;
+    fixedSeconds = seconds;
+    SetClockSourcesForTesting({.milliseconds = ScriptedMilliseconds, .seconds = ScriptedSeconds});
 }
 
 ScriptedClock::~ScriptedClock() {
-    scripted = false;
+    SetClockSourcesForTesting({});
 }
 
 int32_t ScriptedClock::Readings() {

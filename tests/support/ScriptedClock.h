@@ -2,17 +2,16 @@
 
 #include <cstdint>
 
-// A clock that tests set, in place of the core's millisecond clock, in a test program linked with
-// -Wl,--wrap=_Z17ClockMillisecondsv (the mangled ClockMilliseconds): every call of it, from the
-// core or from the test, then comes here. While a script runs, the first reading is `start` and
-// each further one `step` later; otherwise the real clock answers.
+// Takes the place of both of the core's clocks while it lives, for the core and for the test
+// alike: the first millisecond reading is `start` and each further one `step` later; the
+// seconds stay at `seconds`. When it ends, the real clocks answer again.
 class ScriptedClock {
   public:
-    ScriptedClock(int32_t start, int32_t step);
+    ScriptedClock(int32_t start, int32_t step, uint32_t seconds = 0);
     ~ScriptedClock();
     ScriptedClock(const ScriptedClock&) = delete;
     ScriptedClock& operator=(const ScriptedClock&) = delete;
 
-    // Readings taken since the script started.
+    // Millisecond readings taken since the script started.
     static int32_t Readings();
 };
