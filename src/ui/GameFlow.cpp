@@ -31,7 +31,9 @@ void CGameDlg::Play(int32_t bin) {
     // as it is while the computer thinks.
     if (computerTurnPosted_) return;
     if (gameOver) {
-        if (AfxMessageBox(kFinishedQuestion, MB_YESNO, 0) != IDYES) return;
+        if (ShowMessageBox(kFinishedQuestion, QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes)
+            return;
         // The computer's opening moves come before the bin is tried, whatever happens.
         const bool wasKeptInPlace = turnsKeptInPlace_;
         turnsKeptInPlace_ = true;
@@ -39,7 +41,7 @@ void CGameDlg::Play(int32_t bin) {
         turnsKeptInPlace_ = wasKeptInPlace;
     }
     if (SideOf(bin) != boardPtr->turn) {
-        AfxMessageBox(bin < 7 ? kTopPlayersTurn : kBottomPlayersTurn, MB_OK, 0);
+        ShowMessageBox(bin < 7 ? kTopPlayersTurn : kBottomPlayersTurn, QMessageBox::Ok);
         return;
     }
     RefreshBoard();
@@ -70,7 +72,8 @@ void CGameDlg::EndOfGame() {
     AddTo(leftScore, boardPtr->pits[kTopStore]);
     AddTo(rightScore, boardPtr->pits[kBottomStore]);
     gameOver = true;
-    if (AfxMessageBox(CountResult(), MB_YESNO, 0) == IDYES) NewGame();
+    if (ShowMessageBox(CountResult(), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        NewGame();
     RefreshBoard();
 }
 

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "platform/MessageBox.h"
-#include "platform/WindowsConstants.h"
 #include "settings/SettingsFile.h"
 #include "ui/GameDlg.h"
 
@@ -58,16 +57,19 @@ void CGameDlg::LoadSettings() {
 // Asks before creating the file; once it exists it is rewritten without a question.
 bool CGameDlg::SaveSettings() {
     if (!SettingsFileExists(kSettingsFileName)) {
-        const int answer = AfxMessageBox(kCreateFileQuestion, MB_YESNOCANCEL, 0);
-        if (answer == IDNO) return true;
-        if (answer != IDYES) {
+        const QMessageBox::StandardButton answer = ShowMessageBox(
+            kCreateFileQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::No) return true;
+        if (answer != QMessageBox::Yes) {
             closeConfirmed = false;
             return false;
         }
     }
     const std::string failure = WriteSettingsFile(kSettingsFileName, CurrentSettings());
     if (failure.empty()) return true;
-    if (AfxMessageBox(CloseAnywayQuestion(failure), MB_YESNO, 0) == IDYES) return true;
+    if (ShowMessageBox(CloseAnywayQuestion(failure), QMessageBox::Yes | QMessageBox::No) ==
+        QMessageBox::Yes)
+        return true;
     closeConfirmed = false;
     return false;
 }
