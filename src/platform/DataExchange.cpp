@@ -34,7 +34,7 @@ CWnd* ControlOf(CDataExchange* dx, int id) {
 
 // The refused edit gets the focus with its text selected, ready to be typed over.
 void Refuse(CDataExchange* dx, CWnd& edit) {
-    AfxMessageBox(kNotAnInteger, MB_OK);
+    ShowMessageBox(kNotAnInteger, QMessageBox::Ok);
     edit.SetFocus();
     if (auto* line = qobject_cast<QLineEdit*>(edit.Widget())) line->selectAll();
     dx->Fail();

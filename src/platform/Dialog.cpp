@@ -7,12 +7,10 @@
 #include <QWidget>
 #include <utility>
 
-#include "platform/ControlFactory.h"
 #include "platform/Controls.h"
 #include "platform/DataExchange.h"
-#include "platform/DialogUnits.h"
 #include "platform/DialogWidget.h"
-#include "platform/ReadableText.h"
+#include "platform/TemplateLayout.h"
 #include "platform/WindowsConstants.h"
 
 namespace {
@@ -47,14 +45,9 @@ CDialog::~CDialog() = default;
 
 void CDialog::MakeWindow() {
     QWidget* owner = parent_ != nullptr ? parent_->Widget() : nullptr;
-    widget_ = std::make_unique<DialogWidget>(*this, owner, template_.minimizeBox);
-    widget_->setWindowTitle(QString::fromStdString(template_.caption));
-    widget_->setFont(DialogFont(template_.fontName.c_str(), template_.fontPointSize));
-    widget_->setPalette(WithReadableDisabledText(widget_->palette()));
-    const DialogBaseUnits units = BaseUnitsOf(widget_->font());
-    widget_->setFixedSize(
-        DialogUnitsToPixels(units, 0, 0, template_.width, template_.height).size());
-    const std::vector<QWidget*> widgets = CreateControls(template_, units, widget_.get());
+    widget_ = std::make_unique<DialogWidget>(*this, owner);
+    layout_ = std::make_unique<TemplateControls>(PlaceTemplate(widget_.get(), template_));
+    const std::vector<QWidget*>& widgets = layout_->Widgets();
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const ControlTemplate& control = template_.controls[i];
         if (control.id != -1) widget_->Connect(widgets[i], control.id);
@@ -66,18 +59,7 @@ void CDialog::MakeWindow() {
 void CDialog::Initialise() {
     bool focusFirst = false;
     widget_->RunHandler([this, &focusFirst] { focusFirst = OnInitDialog(); });
-    if (focusFirst) FocusFirstTabStop();
-}
-
-void CDialog::FocusFirstTabStop() {
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        CWnd& control = *controls_[i];
-        if ((template_.controls[i].style & kTabStop) != 0 && control.IsWindowVisible() &&
-            control.IsWindowEnabled()) {
-            control.SetFocus();
-            return;
-        }
-    }
+    if (focusFirst) layout_->FocusFirstTabStop();
 }
 
 int CDialog::DoModal() {

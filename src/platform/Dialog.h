@@ -15,6 +15,7 @@ class CDataExchange;
 class QEventLoop;
 class QWidget;
 class DialogWidget;
+class TemplateControls;
 
 // A dialog made from a template: each control becomes a widget placed in dialog units of the
 // template's font, and its notifications reach OnCommand.
@@ -91,11 +92,11 @@ class CDialog {
   private:
     void MakeWindow();
     void Initialise();
-    void FocusFirstTabStop();
 
     const DialogTemplate& template_;
     CDialog* parent_;
     std::unique_ptr<DialogWidget> widget_;
+    std::unique_ptr<TemplateControls> layout_;
     std::vector<std::unique_ptr<CWnd>> controls_;  // handles for GetDlgItem, by template order
     QEventLoop* modalLoop_ = nullptr;
     bool ended_ = false;

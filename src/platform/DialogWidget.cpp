@@ -13,20 +13,7 @@
 #include "platform/InputBlocker.h"
 #include "platform/WindowsConstants.h"
 
-namespace {
-
-Qt::WindowFlags FlagsOf(bool owned, bool minimizeBox) {
-    Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowCloseButtonHint;
-    if (minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
-    return flags;
-}
-
-}  // namespace
-
-DialogWidget::DialogWidget(CDialog& owner, QWidget* parent, bool minimizeBox)
-    : QDialog(parent, FlagsOf(parent != nullptr, minimizeBox)), owner_(owner) {}
+DialogWidget::DialogWidget(CDialog& owner, QWidget* parent) : QDialog(parent), owner_(owner) {}
 
 void DialogWidget::RunHandler(const std::function<void()>& handler) {
     if (handlerDepth_++ == 0) escapeDropped_ = false;

@@ -17,7 +17,7 @@ class CDialog;
 // it) is held back and handed to OnClose once the outermost handler has returned.
 class DialogWidget : public QDialog {
   public:
-    DialogWidget(CDialog& owner, QWidget* parent, bool minimizeBox);
+    DialogWidget(CDialog& owner, QWidget* parent);
 
     // Runs one of the dialog's handlers.
     void RunHandler(const std::function<void()>& handler);

@@ -1,72 +1,53 @@
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
-#include <QPushButton>
 #include <utility>
-
-#include "platform/Dialog.h"
-#include "platform/WinApp.h"
-#include "platform/WindowsConstants.h"
 
 namespace {
 
 MessageBoxHandler handler;
 
-struct Answer {
-    QMessageBox::StandardButton button;
-    int id;
-};
-
-constexpr Answer kAnswers[] = {
-    {QMessageBox::Ok, IDOK},
-    {QMessageBox::Yes, IDYES},
-    {QMessageBox::No, IDNO},
-    {QMessageBox::Cancel, IDCANCEL},
-};
-
-QMessageBox::StandardButtons ButtonsOf(unsigned type) {
-    switch (type & 0xF) {
-        case MB_YESNO:
-            return QMessageBox::Yes | QMessageBox::No;
-        case MB_YESNOCANCEL:
-            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        default:
-            return QMessageBox::Ok;
-    }
-}
-
 QWidget* Owner() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    const CWinApp* app = AfxGetApp();
-    return app != nullptr && app->mainWindow != nullptr ? app->mainWindow->Widget() : nullptr;
+    return QApplication::activeWindow();
 }
 
-// Closed without a button (its close box), a box answers as its Cancel, No or OK button.
-int ShowBox(const std::string& text, unsigned type) {
+QMessageBox::StandardButton AnswerWithoutAButton(QMessageBox::StandardButtons buttons) {
+    if (buttons.testFlag(QMessageBox::Cancel)) return QMessageBox::Cancel;
+    if (buttons.testFlag(QMessageBox::No)) return QMessageBox::No;
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ShowBox(const std::string& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(Owner());
-    box.setWindowTitle(QString::fromStdString(AfxGetAppName()));
+    box.setWindowTitle(MessageBoxTitle());
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(ButtonsOf(type));
+    box.setStandardButtons(buttons);
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // text only
     box.exec();
-    const QAbstractButton* clicked = box.clickedButton();
-    for (const Answer& answer : kAnswers) {
-        if (clicked != nullptr && clicked == box.button(answer.button)) return answer.id;
-    }
-    return (type & 0xF) == MB_YESNOCANCEL ? IDCANCEL : (type & 0xF) == MB_YESNO ? IDNO : IDOK;
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == nullptr) return AnswerWithoutAButton(buttons);
+    return box.standardButton(clicked);
 }
 
 }  // namespace
 
-int AfxMessageBox(const std::string& text, unsigned type, unsigned) {
-    if (handler) return handler(text, type);
-    return ShowBox(text, type);
+QMessageBox::StandardButton ShowMessageBox(const std::string& text,
+                                           QMessageBox::StandardButtons buttons) {
+    if (handler) return handler(text, buttons);
+    return ShowBox(text, buttons);
 }
 
 void SetMessageBoxHandlerForTesting(MessageBoxHandler replacement) {
     handler = std::move(replacement);
+}
+
+QString MessageBoxTitle() {
+    QString name = QCoreApplication::applicationName();
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    return name;
 }

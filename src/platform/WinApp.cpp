@@ -1,7 +1,5 @@
 #include "platform/WinApp.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 CWinApp* application = nullptr;
@@ -18,10 +16,4 @@ CWinApp::~CWinApp() {
 
 CWinApp* AfxGetApp() {
     return application;
-}
-
-std::string AfxGetAppName() {
-    QString name = QCoreApplication::applicationName();
-    if (!name.isEmpty()) name[0] = name[0].toUpper();
-    return name.toStdString();
 }

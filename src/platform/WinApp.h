@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 class CDialog;
 
 // The application object: a program defines exactly one, global, and runs itself from
@@ -16,11 +14,7 @@ class CWinApp {
     // Runs the program; true would ask for a message loop of the application's own.
     virtual bool InitInstance() = 0;
 
-    CDialog* mainWindow = nullptr;  // owner of message boxes when no dialog is active
+    CDialog* mainWindow = nullptr;  // the main window while the program runs
 };
 
 CWinApp* AfxGetApp();  // the application object, or nullptr in a program without one
-
-// The program's name as the framework gives it when the program names itself nothing: the
-// executable's name with a capital first letter ("tessary" -> "Tessary").
-std::string AfxGetAppName();

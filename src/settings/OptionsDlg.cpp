@@ -102,7 +102,7 @@ void COptionsDlg::SelectRadio(int selected, int cleared) {
 }
 
 void COptionsDlg::WarnOfTwoComputers() {
-    AfxMessageBox(kTwoComputersWarning, MB_OK);
+    ShowMessageBox(kTwoComputersWarning, QMessageBox::Ok);
     warningShown = true;
 }
 

@@ -13,9 +13,7 @@
 #include "settings/AboutDlg.h"
 #include "settings/OptionsDlg.h"
 
-#include "platform/ControlFactory.h"
-#include "platform/DialogUnits.h"
-#include "platform/ReadableText.h"
+#include "platform/TemplateLayout.h"
 #include "resources/MainDialogTemplate.h"
 #include "ui/PitName.h"
 #include "ui/ProgramIcon.h"
@@ -28,13 +26,9 @@ constexpr int kPitIds[kPitCount] = {
     kIdcPit7, kIdcPit8, kIdcPit9, kIdcPit10, kIdcPit11, kIdcPit12, kIdcTopStore,
 };
 
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
-
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QDialog(parent, kWindowFlags), game_(*this) {
+MainWindow::MainWindow(QWidget* parent) : QDialog(parent), game_(*this) {
     MakeControls();
     NameTurnLabels();
     setWindowIcon(ProgramIcon());
@@ -51,32 +45,22 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::MakeControls() {
-    const DialogTemplate& dialog = MainDialogTemplate();
-    setWindowTitle(QString::fromStdString(dialog.caption));
-    setFont(DialogFont(dialog.fontName.c_str(), dialog.fontPointSize));
-    setPalette(WithReadableDisabledText(palette()));
-    const DialogBaseUnits units = BaseUnitsOf(font());
-    setFixedSize(DialogUnitsToPixels(units, 0, 0, dialog.width, dialog.height).size());
-    const std::vector<QWidget*> widgets = CreateControls(dialog, units, this);
-    const auto find = [&dialog, &widgets]<class Widget>(int id, Widget*& widget) {
-        for (std::size_t i = 0; i < widgets.size(); ++i) {
-            if (dialog.controls[i].id == id) widget = qobject_cast<Widget*>(widgets[i]);
-        }
-    };
-    for (int pit = 0; pit < kPitCount; ++pit) find(kPitIds[pit], pitButtons_[pit]);
-    find(kIdcNew, newButton_);
-    find(kIdcOptions, optionsButton_);
-    find(kIdcAbout, aboutButton_);
-    find(kIdcExit, exitButton_);
-    find(kIdcThinking, thinkingText_);
-    find(kIdcTopYourMove, topYourMoveText_);
-    find(kIdcTopWait, topWaitText_);
-    find(kIdcBottomYourMove, bottomYourMoveText_);
-    find(kIdcBottomWait, bottomWaitText_);
-    find(kIdcLeftWins, leftWinsText_);
-    find(kIdcRightWins, rightWinsText_);
-    find(kIdcLeftScore, leftScoreText_);
-    find(kIdcRightScore, rightScoreText_);
+    const TemplateControls controls = PlaceTemplate(this, MainDialogTemplate());
+    for (int pit = 0; pit < kPitCount; ++pit)
+        pitButtons_[pit] = controls.Get<QPushButton>(kPitIds[pit]);
+    newButton_ = controls.Get<QPushButton>(kIdcNew);
+    optionsButton_ = controls.Get<QPushButton>(kIdcOptions);
+    aboutButton_ = controls.Get<QPushButton>(kIdcAbout);
+    exitButton_ = controls.Get<QPushButton>(kIdcExit);
+    thinkingText_ = controls.Get<QLabel>(kIdcThinking);
+    topYourMoveText_ = controls.Get<QLabel>(kIdcTopYourMove);
+    topWaitText_ = controls.Get<QLabel>(kIdcTopWait);
+    bottomYourMoveText_ = controls.Get<QLabel>(kIdcBottomYourMove);
+    bottomWaitText_ = controls.Get<QLabel>(kIdcBottomWait);
+    leftWinsText_ = controls.Get<QLabel>(kIdcLeftWins);
+    rightWinsText_ = controls.Get<QLabel>(kIdcRightWins);
+    leftScoreText_ = controls.Get<QLabel>(kIdcLeftScore);
+    rightScoreText_ = controls.Get<QLabel>(kIdcRightScore);
 
     // The stores call nothing.
     for (int pit = 0; pit < kPitCount; ++pit) {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/MessageBox.h"
-#include "platform/WindowsConstants.h"
 #include "settings/SettingsFile.h"
 #include "ui/MainWindow.h"
 
@@ -82,19 +81,21 @@ void MainWindow::LoadSettings() {
 // the person keeps the window.
 bool MainWindow::SaveSettings() {
     if (!SettingsFileExists(kSettingsFileName)) {
-        const int answer = AfxMessageBox(kCreateFileQuestion, MB_YESNOCANCEL, 0);
-        if (answer == IDNO) return true;
-        if (answer != IDYES) return false;
+        const QMessageBox::StandardButton answer = ShowMessageBox(
+            kCreateFileQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::No) return true;
+        if (answer != QMessageBox::Yes) return false;
     }
     const std::string failure = WriteSettingsFile(kSettingsFileName, game_.CurrentSettings());
     if (failure.empty()) return true;
-    return AfxMessageBox(CloseAnywayQuestion(failure), MB_YESNO, 0) == IDYES;
+    return ShowMessageBox(CloseAnywayQuestion(failure), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool MainWindow::AskYesNo(const std::string& question) {
-    return AfxMessageBox(question, MB_YESNO, 0) == IDYES;
+    return ShowMessageBox(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MainWindow::Tell(const std::string& notice) {
-    AfxMessageBox(notice, MB_OK, 0);
+    ShowMessageBox(notice, QMessageBox::Ok);
 }

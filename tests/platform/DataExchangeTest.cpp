@@ -57,7 +57,7 @@ TEST_F(DataExchangeTest, RefusesOtherTextAndStopsTheExchange) {
                              "-", "2147483648", "-2147483649", "99999999999999999999"};
     for (const char* text : refused) {
         ScriptedMessageBoxes boxes;
-        boxes.Expect(kNotAnInteger, MB_OK, IDOK);
+        boxes.Expect(kNotAnInteger, QMessageBox::Ok, QMessageBox::Ok);
         dialog.wideValue = 5;
         dialog.checkValue = 9;
         dialog.narrowValue = 6;
@@ -72,7 +72,7 @@ TEST_F(DataExchangeTest, RefusesOtherTextAndStopsTheExchange) {
 
 TEST_F(DataExchangeTest, RefusedLaterValueKeepsTheEarlierOnes) {
     ScriptedMessageBoxes boxes;
-    boxes.Expect(kNotAnInteger, MB_OK, IDOK);
+    boxes.Expect(kNotAnInteger, QMessageBox::Ok, QMessageBox::Ok);
     dialog.GetDlgItemAs<CButton>(kCheck)->SetCheck(BST_CHECKED);
     SetTexts("31", "");
     EXPECT_FALSE(dialog.UpdateData(true));

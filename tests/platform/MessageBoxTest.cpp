@@ -9,32 +9,33 @@
 
 #include "ScriptedMessageBoxes.h"
 #include "platform/MessageBox.h"
-#include "platform/WinApp.h"
-#include "platform/WindowsConstants.h"
 
 namespace {
 
+const QMessageBox::StandardButtons kYesNo = QMessageBox::Yes | QMessageBox::No;
+const QMessageBox::StandardButtons kYesNoCancel = kYesNo | QMessageBox::Cancel;
+
 TEST(MessageBoxTest, GoesThroughTheHandlerWhenOneIsSet) {
     ScriptedMessageBoxes boxes;
-    boxes.Expect("Save?\n  now", MB_YESNOCANCEL, IDNO);
-    EXPECT_EQ(IDNO, AfxMessageBox("Save?\n  now", MB_YESNOCANCEL, 0));
+    boxes.Expect("Save?\n  now", kYesNoCancel, QMessageBox::No);
+    EXPECT_EQ(QMessageBox::No, ShowMessageBox("Save?\n  now", kYesNoCancel));
 }
 
 struct RealBoxCase {
-    unsigned type;
     QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton pressed;
-    int answer;
+    QMessageBox::StandardButton pressed;  // NoButton: closed by its close box
+    QMessageBox::StandardButton answer;
 };
 
-// A real box, answered by a click once it is up.
+// A real box, answered once it is up.
 TEST(MessageBoxTest, RealBoxHasTheButtonsNoIconAndTheProgramNameAsTitle) {
     const RealBoxCase cases[] = {
-        {MB_OK, QMessageBox::Ok, QMessageBox::Ok, IDOK},
-        {MB_YESNO, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, IDYES},
-        {MB_YESNO, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, IDNO},
-        {MB_YESNOCANCEL, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-         QMessageBox::Cancel, IDCANCEL},
+        {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
+        {kYesNo, QMessageBox::Yes, QMessageBox::Yes},
+        {kYesNo, QMessageBox::No, QMessageBox::No},
+        {kYesNoCancel, QMessageBox::Cancel, QMessageBox::Cancel},
+        {kYesNoCancel, QMessageBox::NoButton, QMessageBox::Cancel},
+        {QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Ok},
     };
     for (const RealBoxCase& c : cases) {
         bool seen = false;
@@ -42,19 +43,23 @@ TEST(MessageBoxTest, RealBoxHasTheButtonsNoIconAndTheProgramNameAsTitle) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(nullptr, box);
             seen = true;
-            EXPECT_EQ(AfxGetAppName(), box->windowTitle().toStdString());
+            EXPECT_EQ(MessageBoxTitle(), box->windowTitle());
             EXPECT_EQ(QMessageBox::NoIcon, box->icon());
             EXPECT_EQ(c.buttons, box->standardButtons());
             EXPECT_EQ("Two  blanks\nand a line", box->text().toStdString());
-            box->button(c.pressed)->click();
+            if (c.pressed == QMessageBox::NoButton) {
+                box->close();
+            } else {
+                box->button(c.pressed)->click();
+            }
         });
-        EXPECT_EQ(c.answer, AfxMessageBox("Two  blanks\nand a line", c.type, 0));
+        EXPECT_EQ(c.answer, ShowMessageBox("Two  blanks\nand a line", c.buttons));
         EXPECT_TRUE(seen);
     }
 }
 
-TEST(MessageBoxTest, ProgramNameIsTheExecutableNameCapitalised) {
-    const std::string name = AfxGetAppName();
+TEST(MessageBoxTest, TitleIsTheExecutableNameCapitalised) {
+    const std::string name = MessageBoxTitle().toStdString();
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(QCoreApplication::applicationName().mid(1).toStdString(), name.substr(1));
     EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0])));

@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "platform/MessageBox.h"
-#include "platform/WindowsConstants.h"
 
 ScriptedMessageBoxes::ScriptedMessageBoxes() {
     SetMessageBoxHandlerForTesting(
-        [this](const std::string& text, unsigned type) { return Answer(text, type); });
+        [this](const std::string& text, QMessageBox::StandardButtons buttons) {
+            return Answer(text, buttons);
+        });
 }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() {
@@ -20,28 +21,32 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes() {
     }
 }
 
-ScriptedMessageBoxes& ScriptedMessageBoxes::Expect(const std::string& text, unsigned type,
-                                                   int answer, std::function<void()> whenShown) {
-    return ExpectThat(testing::Eq(text), type, answer, std::move(whenShown));
+ScriptedMessageBoxes& ScriptedMessageBoxes::Expect(const std::string& text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton answer,
+                                                   std::function<void()> whenShown) {
+    return ExpectThat(testing::Eq(text), buttons, answer, std::move(whenShown));
 }
 
 ScriptedMessageBoxes& ScriptedMessageBoxes::ExpectThat(testing::Matcher<const std::string&> text,
-                                                       unsigned type, int answer,
+                                                       QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton answer,
                                                        std::function<void()> whenShown) {
-    script_.push_back({std::move(text), type, answer, std::move(whenShown)});
+    script_.push_back({std::move(text), buttons, answer, std::move(whenShown)});
     return *this;
 }
 
-int ScriptedMessageBoxes::Answer(const std::string& text, unsigned type) {
+QMessageBox::StandardButton ScriptedMessageBoxes::Answer(const std::string& text,
+                                                         QMessageBox::StandardButtons buttons) {
     shown_.push_back(text);
     if (script_.empty()) {
         ADD_FAILURE() << "unexpected message box: " << text;
-        return IDCANCEL;
+        return QMessageBox::Cancel;
     }
     const Box box = script_.front();
     script_.pop_front();
     EXPECT_THAT(text, box.text);
-    EXPECT_EQ(box.type, type) << text;
+    EXPECT_EQ(box.buttons, buttons) << text;
     if (box.whenShown) box.whenShown();
     return box.answer;
 }

@@ -2,13 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <QMessageBox>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 // Answers message boxes from a script while it lives. Each box must be the next one scripted,
-// with the same type and a matching text; any other box fails the test and is answered with
+// with the same buttons and a matching text; any other box fails the test and is answered with
 // Cancel, and boxes scripted but never shown fail it when the script ends.
 class ScriptedMessageBoxes {
   public:
@@ -18,10 +19,13 @@ class ScriptedMessageBoxes {
     ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
 
     // `whenShown` runs while the box is up, before it is answered.
-    ScriptedMessageBoxes& Expect(const std::string& text, unsigned type, int answer,
+    ScriptedMessageBoxes& Expect(const std::string& text, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton answer,
                                  std::function<void()> whenShown = nullptr);
-    ScriptedMessageBoxes& ExpectThat(testing::Matcher<const std::string&> text, unsigned type,
-                                     int answer, std::function<void()> whenShown = nullptr);
+    ScriptedMessageBoxes& ExpectThat(testing::Matcher<const std::string&> text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton answer,
+                                     std::function<void()> whenShown = nullptr);
 
     // The texts of the boxes shown so far, scripted or not.
     const std::vector<std::string>& Shown() const { return shown_; }
@@ -29,12 +33,13 @@ class ScriptedMessageBoxes {
   private:
     struct Box {
         testing::Matcher<const std::string&> text;
-        unsigned type;
-        int answer;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton answer;
         std::function<void()> whenShown;
     };
 
-    int Answer(const std::string& text, unsigned type);
+    QMessageBox::StandardButton Answer(const std::string& text,
+                                       QMessageBox::StandardButtons buttons);
 
     std::deque<Box> script_;
     std::vector<std::string> shown_;

@@ -150,7 +150,7 @@ TEST_F(OptionsDlgTest, LoadDefaultsRestoresAllButAnimationAndLeavesEnabledStates
         }
 
         // The warning held back by Load Defaults can still come in this opening.
-        boxes.Expect(kWarning, MB_OK, IDOK);
+        boxes.Expect(kWarning, QMessageBox::Ok, QMessageBox::Ok);
         Click(dialog, kIdcBottomComputer);
         Click(dialog, IDOK);
     });
@@ -166,7 +166,7 @@ TEST_F(OptionsDlgTest, LoadDefaultsRestoresAllButAnimationAndLeavesEnabledStates
 TEST_F(OptionsDlgTest, TwoComputersWarnOnceAsEachOpeningShowsThem) {
     for (int opening = 0; opening < 2; ++opening) {
         auto options = MakeOptions(1, 1);
-        boxes.Expect(kWarning, MB_OK, IDOK);
+        boxes.Expect(kWarning, QMessageBox::Ok, QMessageBox::Ok);
         Run(*options, [&](COptionsDlg& dialog) {
             EXPECT_EQ(1u + opening, boxes.Shown().size()) << "the warning comes as it opens";
             EXPECT_TRUE(Checked(dialog, kIdcTopComputer));
@@ -193,7 +193,7 @@ TEST_F(OptionsDlgTest, MakingTheSecondPlayerAComputerWarnsOnce) {
         auto options = MakeOptions(c.top, c.bottom);
         Run(*options, [&](COptionsDlg& dialog) {
             const std::size_t before = boxes.Shown().size();
-            boxes.Expect(kWarning, MB_OK, IDOK);
+            boxes.Expect(kWarning, QMessageBox::Ok, QMessageBox::Ok);
             Click(dialog, c.makeComputer);
             EXPECT_EQ(before + 1, boxes.Shown().size()) << "the warning came at the click";
             EXPECT_TRUE(Checked(dialog, c.makeComputer));
@@ -306,11 +306,11 @@ TEST_F(OptionsDlgTest, PlayerChoicesAreRadioGroupsThatTheKeyboardReaches) {
 TEST_F(OptionsDlgTest, EmptiedEditIsRefusedAndOkKeepsTheWindowOpen) {
     auto options = MakeOptions(1, 0);
     const int result = Run(*options, [&](COptionsDlg& dialog) {
-        boxes.Expect(kNotAnInteger, MB_OK, IDOK);
+        boxes.Expect(kNotAnInteger, QMessageBox::Ok, QMessageBox::Ok);
         ClearEdit(dialog, kIdcTimeEdit);
         EXPECT_EQ(1u, boxes.Shown().size()) << "clearing the edit is reported at once";
 
-        boxes.Expect(kNotAnInteger, MB_OK, IDOK);
+        boxes.Expect(kNotAnInteger, QMessageBox::Ok, QMessageBox::Ok);
         Click(dialog, IDOK);
         EXPECT_EQ(2u, boxes.Shown().size());
         EXPECT_TRUE(dialog.Widget()->isVisible()) << "OK with an empty edit keeps the window";

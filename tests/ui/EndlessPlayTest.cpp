@@ -10,7 +10,6 @@
 #include "GameTexts.h"
 #include "GameWindowTest.h"
 #include "platform/MessageBox.h"
-#include "platform/WindowsConstants.h"
 
 namespace {
 
@@ -28,10 +27,11 @@ class EndlessPlayTest : public GameWindowTest {
     void SetUp() override {
         GameWindowTest::SetUp();
         WriteSettingsFile(kTwoQuickComputers);
-        SetMessageBoxHandlerForTesting([this](const std::string& text, unsigned type) {
-            shown.push_back(text);
-            return answer(text, type);
-        });
+        SetMessageBoxHandlerForTesting(
+            [this](const std::string& text, QMessageBox::StandardButtons buttons) {
+                shown.push_back(text);
+                return answer(text, buttons);
+            });
     }
 
     void TearDown() override {
@@ -44,7 +44,9 @@ class EndlessPlayTest : public GameWindowTest {
     }
 
     std::vector<std::string> shown;
-    std::function<int(const std::string& text, unsigned type)> answer;
+    std::function<QMessageBox::StandardButton(const std::string& text,
+                                              QMessageBox::StandardButtons buttons)>
+        answer;
 };
 
 // The result question of every game after the first is asked from the same depth of the
@@ -52,10 +54,10 @@ class EndlessPlayTest : public GameWindowTest {
 TEST_F(EndlessPlayTest, StackStaysAsDeepAsAfterOneGame) {
     constexpr int kGames = 100;
     std::vector<uintptr_t> stackAtResult;
-    answer = [&](const std::string& text, unsigned) {
+    answer = [&](const std::string& text, QMessageBox::StandardButtons) {
         EXPECT_TRUE(IsResult(text)) << text;
         stackAtResult.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
-        return Results() < kGames ? IDYES : IDNO;
+        return Results() < kGames ? QMessageBox::Yes : QMessageBox::No;
     };
     CGameDlg& window = Open();
     ASSERT_EQ(1, Results()) << "the first game is played before the window shows";
@@ -76,16 +78,18 @@ TEST_F(EndlessPlayTest, StackStaysAsDeepAsAfterOneGame) {
 TEST_F(EndlessPlayTest, CloseRequestOrEscapeActsBeforeTheNextTurn) {
     struct Case {
         bool escape;
-        int saveAnswer;  // 0: no question
+        QMessageBox::StandardButton saveAnswer;  // NoButton: no question
         bool closes;
     };
-    const Case cases[] = {{false, IDYES, true}, {false, IDCANCEL, false}, {true, 0, true}};
+    const Case cases[] = {{false, QMessageBox::Yes, true},
+                          {false, QMessageBox::Cancel, false},
+                          {true, QMessageBox::NoButton, true}};
     for (const Case& c : cases) {
         shown.clear();
         int resultsAtQuestion = 0;
-        answer = [&](const std::string& text, unsigned type) {
+        answer = [&](const std::string& text, QMessageBox::StandardButtons buttons) {
             if (text == texts::kSaveQuestion) {
-                EXPECT_EQ(MB_YESNOCANCEL, type);
+                EXPECT_EQ(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, buttons);
                 resultsAtQuestion = Results();
                 return c.saveAnswer;
             }
@@ -98,13 +102,13 @@ TEST_F(EndlessPlayTest, CloseRequestOrEscapeActsBeforeTheNextTurn) {
                     }
                 });
             }
-            return Results() < 5 ? IDYES : IDNO;
+            return Results() < 5 ? QMessageBox::Yes : QMessageBox::No;
         };
         CGameDlg& window = Open();
         ASSERT_EQ(0, unlink("tessary.ini"));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return !window.IsWindowVisible() || window.gameOver; }, 60000));
-        EXPECT_EQ(c.saveAnswer != 0 ? 3 : 0, resultsAtQuestion);
+        EXPECT_EQ(c.saveAnswer != QMessageBox::NoButton ? 3 : 0, resultsAtQuestion);
         EXPECT_EQ(c.closes, !window.IsWindowVisible());
         if (c.closes) {
             EXPECT_EQ(3, Results());
@@ -113,7 +117,7 @@ TEST_F(EndlessPlayTest, CloseRequestOrEscapeActsBeforeTheNextTurn) {
         } else {
             EXPECT_EQ(5, Results()) << "the computers played on";
         }
-        EXPECT_EQ(c.saveAnswer == IDYES, SettingsFileExists());
+        EXPECT_EQ(c.saveAnswer == QMessageBox::Yes, SettingsFileExists());
         WriteSettingsFile(kTwoQuickComputers);
     }
 }

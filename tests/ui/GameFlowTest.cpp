@@ -5,7 +5,6 @@
 #include "GameTexts.h"
 #include "GameWindowTest.h"
 #include "ScriptedMessageBoxes.h"
-#include "platform/WindowsConstants.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ TEST_F(GameFlowTest, BinOfTheSideNotToMoveGetsOnlyTheNotice) {
         SetPosition({4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 0}, c.turn);
         window.boardPtr->pits[c.bin] = 7;  // not shown yet: the notice must not refresh
         ScriptedMessageBoxes boxes;
-        boxes.Expect(c.notice, MB_OK, IDOK);
+        boxes.Expect(c.notice, QMessageBox::Ok, QMessageBox::Ok);
         Click(*window.binButtons[c.bin]);
         EXPECT_EQ(0, window.enginePtr->historyCount);
         EXPECT_EQ(c.turn, window.boardPtr->turn);
@@ -80,7 +79,8 @@ TEST_F(GameFlowTest, ComputerPlaysItsFreeMovesAndTheResultInOneClick) {
     CGameDlg& window = Open();
     SetPosition({1, 1, 0, 0, 0, 0, 20, 0, 0, 0, 0, 2, 0, 10}, 0);
     ScriptedMessageBoxes boxes;
-    boxes.Expect(texts::kPersonBeatsComputer, MB_YESNO, IDNO, [this] { ExpectThinking(); });
+    boxes.Expect(texts::kPersonBeatsComputer, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                 [this] { ExpectThinking(); });
     Click(*window.binButtons[0]);
     EXPECT_EQ((std::vector<int32_t>{0, 11, 12}), MovesOf(*window.enginePtr));
     EXPECT_TRUE(window.gameOver);
@@ -97,7 +97,7 @@ TEST_F(GameFlowTest, PersonPlaysAWholeGameAgainstTheComputerByClicks) {
     ScriptedMessageBoxes boxes;
     boxes.ExpectThat(
         testing::AnyOf(texts::kPersonBeatsComputer, texts::kComputerBeatsPerson, texts::kDraw),
-        MB_YESNO, IDNO);
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     int clicks = 0;
     while (!window.gameOver && clicks < 100) {
         ASSERT_EQ(0, window.boardPtr->turn) << "the computer answers before the click returns";
@@ -126,7 +126,7 @@ TEST_F(GameFlowTest, TwoComputersPlayAWholeGameWithoutAClick) {
     WriteSettingsFile("bottomPlayer 1\ntopPlayer 1\nmaxSearchTime 10\nanimate? 0\n");
     ScriptedMessageBoxes boxes;
     const auto result = testing::AnyOf(texts::kBottomWins, texts::kTopWins, texts::kDraw);
-    boxes.ExpectThat(result, MB_YESNO, IDNO, [this] {
+    boxes.ExpectThat(result, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, [this] {
         ExpectThinking();
         EXPECT_FALSE(dialog->Widget()->isVisible());
     });
@@ -171,7 +171,7 @@ TEST_F(GameFlowTest, ResultMessageAndTotalsFollowTheStoresAndThePlayers) {
         window.rightWins = 4;
         SetPosition({0, 0, 0, 0, 0, 1, c.bottomStore - 1, 10, 0, 0, 0, 0, 0, c.topStore}, 0);
         ScriptedMessageBoxes boxes;
-        boxes.Expect(c.message, MB_YESNO, IDNO);
+        boxes.Expect(c.message, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         window.Play(5);
         EXPECT_TRUE(window.gameOver);
         EXPECT_EQ(200 + c.bottomStore, window.rightScore) << c.message;
@@ -187,7 +187,7 @@ TEST_F(GameFlowTest, YesAfterTheResultStartsANewGameAndKeepsTheTotals) {
     window.switchFirstOnNew = 0;
     SetPosition({0, 0, 0, 0, 0, 1, 19, 10, 0, 0, 0, 0, 0, 18}, 0);
     ScriptedMessageBoxes boxes;
-    boxes.Expect(texts::kPersonBeatsComputer, MB_YESNO, IDYES);
+    boxes.Expect(texts::kPersonBeatsComputer, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     window.Play(5);
     EXPECT_FALSE(window.gameOver);
     EXPECT_EQ(0, window.enginePtr->historyCount);
@@ -233,8 +233,8 @@ TEST_F(GameFlowTest, ClickAfterTheEndAsksAndOnYesTriesTheBinInTheNewGame) {
         window.whoGoesFirst = 0;
         window.gameOver = true;
         ScriptedMessageBoxes boxes;
-        boxes.Expect(texts::kFinished, MB_YESNO, IDYES);
-        if (c.notice != nullptr) boxes.Expect(c.notice, MB_OK, IDOK);
+        boxes.Expect(texts::kFinished, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (c.notice != nullptr) boxes.Expect(c.notice, QMessageBox::Ok, QMessageBox::Ok);
         window.Play(2);
         EXPECT_FALSE(window.gameOver);
         EXPECT_EQ(c.notice == nullptr ? std::vector<int32_t>{2} : std::vector<int32_t>{},
@@ -249,7 +249,7 @@ TEST_F(GameFlowTest, ClickAfterTheEndAnsweredNoDoesNothingMore) {
     window.rightScore = 21;
     SetPosition({0, 0, 0, 0, 0, 1, 20, 0, 0, 0, 0, 0, 0, 18}, 0);
     ScriptedMessageBoxes boxes;
-    boxes.Expect(texts::kFinished, MB_YESNO, IDNO);
+    boxes.Expect(texts::kFinished, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     window.Play(5);
     EXPECT_EQ(0, window.enginePtr->historyCount);
     EXPECT_EQ(1, window.boardPtr->pits[5]);

@@ -8,7 +8,6 @@
 #include "GameTexts.h"
 #include "GameWindowTest.h"
 #include "ScriptedMessageBoxes.h"
-#include "platform/WindowsConstants.h"
 
 namespace {
 
@@ -73,13 +72,13 @@ TEST_F(KeyboardPlayTest, OnTheComputersTurnAndAfterTheEndADigitDoesWhatAClickDoe
     CGameDlg& window = Open();
     SetPosition({0, 0, 0, 0, 0, 1, 20, 0, 0, 0, 0, 0, 1, 26}, 1);
     ScriptedMessageBoxes boxes;
-    boxes.Expect(texts::kComputerBeatsPerson, MB_YESNO, IDNO);
+    boxes.Expect(texts::kComputerBeatsPerson, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     Press(Qt::Key_6);  // top bin 6 into the top store: the top row is empty
     EXPECT_EQ(std::vector<int32_t>{12}, Moves());
     ASSERT_TRUE(window.gameOver);
 
     window.boardPtr->turn = 0;
-    boxes.Expect(texts::kFinished, MB_YESNO, IDNO);
+    boxes.Expect(texts::kFinished, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     Press(Qt::Key_6);
     EXPECT_EQ(std::vector<int32_t>{12}, Moves());
     EXPECT_EQ(2u, boxes.Shown().size());

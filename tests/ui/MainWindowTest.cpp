@@ -10,7 +10,6 @@
 #include "GameWindowTest.h"
 #include "ScriptedMessageBoxes.h"
 #include "platform/Icon.h"
-#include "platform/WindowsConstants.h"
 #include "settings/SettingsFile.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "GameWindowTest.h"
 #include "ScriptedMessageBoxes.h"
 #include "platform/Wait.h"
-#include "platform/WindowsConstants.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ enum class Way { kExitButton, kCloseRequest, kEscape };
 struct CloseCase {
     Way way;
     bool filePresent;
-    int answer;  // to the save question; 0 when none is asked
+    QMessageBox::StandardButton answer;  // to the save question; NoButton when none is asked
     bool written;
     bool closes;
 };
@@ -55,10 +54,10 @@ class CloseTest : public GameWindowTest, public testing::WithParamInterface<Clos
 std::string CloseCaseName(const testing::TestParamInfo<CloseCase>& info) {
     const CloseCase& c = info.param;
     const char* const ways[] = {"ExitButton", "CloseRequest", "Escape"};
-    const char* answer = c.answer == IDYES      ? "Yes"
-                         : c.answer == IDNO     ? "No"
-                         : c.answer == IDCANCEL ? "Cancel"
-                                                : "NoQuestion";
+    const char* answer = c.answer == QMessageBox::Yes      ? "Yes"
+                         : c.answer == QMessageBox::No     ? "No"
+                         : c.answer == QMessageBox::Cancel ? "Cancel"
+                                                           : "NoQuestion";
     return std::string(ways[static_cast<int>(c.way)]) +
            (c.filePresent ? "FilePresent" : "FileMissing") + answer;
 }
@@ -69,7 +68,9 @@ TEST_P(CloseTest, AsksOnlyForAMissingFileAndWritesAsAnswered) {
     CGameDlg& window = Open();
     window.rightWins = 9;
     ScriptedMessageBoxes boxes;
-    if (c.answer != 0) boxes.Expect(texts::kSaveQuestion, MB_YESNOCANCEL, c.answer);
+    if (c.answer != QMessageBox::NoButton)
+        boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                     c.answer);
     CloseBy(c.way);
     EXPECT_EQ(!c.closes, window.Widget()->isVisible());
     if (c.written) {
@@ -81,27 +82,30 @@ TEST_P(CloseTest, AsksOnlyForAMissingFileAndWritesAsAnswered) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
-                         testing::Values(CloseCase{Way::kExitButton, true, 0, true, true},
-                                         CloseCase{Way::kExitButton, false, IDYES, true, true},
-                                         CloseCase{Way::kExitButton, false, IDNO, false, true},
-                                         CloseCase{Way::kExitButton, false, IDCANCEL, false, false},
-                                         CloseCase{Way::kCloseRequest, true, 0, true, true},
-                                         CloseCase{Way::kCloseRequest, false, IDYES, true, true},
-                                         CloseCase{Way::kCloseRequest, false, IDNO, false, true},
-                                         CloseCase{Way::kCloseRequest, false, IDCANCEL, false,
-                                                   false},
-                                         CloseCase{Way::kEscape, true, 0, false, true},
-                                         CloseCase{Way::kEscape, false, 0, false, true}),
-                         CloseCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseTest,
+    testing::Values(CloseCase{Way::kExitButton, true, QMessageBox::NoButton, true, true},
+                    CloseCase{Way::kExitButton, false, QMessageBox::Yes, true, true},
+                    CloseCase{Way::kExitButton, false, QMessageBox::No, false, true},
+                    CloseCase{Way::kExitButton, false, QMessageBox::Cancel, false, false},
+                    CloseCase{Way::kCloseRequest, true, QMessageBox::NoButton, true, true},
+                    CloseCase{Way::kCloseRequest, false, QMessageBox::Yes, true, true},
+                    CloseCase{Way::kCloseRequest, false, QMessageBox::No, false, true},
+                    CloseCase{Way::kCloseRequest, false, QMessageBox::Cancel, false, false},
+                    CloseCase{Way::kEscape, true, QMessageBox::NoButton, false, true},
+                    CloseCase{Way::kEscape, false, QMessageBox::NoButton, false, true}),
+    CloseCaseName);
 
 using ShutdownTest = CloseTest;
 
 TEST_F(ShutdownTest, ExitAsksAgainAfterACancelledQuestion) {
     CGameDlg& window = Open();
     ScriptedMessageBoxes boxes;
-    boxes.Expect(texts::kSaveQuestion, MB_YESNOCANCEL, IDCANCEL)
-        .Expect(texts::kSaveQuestion, MB_YESNOCANCEL, IDYES);
+    boxes
+        .Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                QMessageBox::Cancel)
+        .Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                QMessageBox::Yes);
     Click(window.exitButton);
     EXPECT_FALSE(window.closeConfirmed);
     EXPECT_TRUE(window.Widget()->isVisible());
@@ -117,20 +121,20 @@ TEST_F(ShutdownTest, ExitAsksAgainAfterACancelledQuestion) {
 TEST_F(ShutdownTest, FileThatCannotBeWrittenIsReportedAndKeepsTheWindowOnNo) {
     struct Case {
         Way way;
-        int answer;
+        QMessageBox::StandardButton answer;
         bool closes;
     };
-    const Case cases[] = {{Way::kExitButton, IDNO, false},
-                          {Way::kCloseRequest, IDNO, false},
-                          {Way::kExitButton, IDYES, true},
-                          {Way::kCloseRequest, IDYES, true}};
+    const Case cases[] = {{Way::kExitButton, QMessageBox::No, false},
+                          {Way::kCloseRequest, QMessageBox::No, false},
+                          {Way::kExitButton, QMessageBox::Yes, true},
+                          {Way::kCloseRequest, QMessageBox::Yes, true}};
     ASSERT_TRUE(QDir().mkdir("tessary.ini"));
     for (const Case& c : cases) {
         CGameDlg& window = Open();
         ScriptedMessageBoxes boxes;
         boxes.ExpectThat(testing::AllOf(HasSubstr("\"tessary.ini\""), HasSubstr("directory"),
                                         HasSubstr("Close anyway?")),
-                         MB_YESNO, c.answer);
+                         QMessageBox::Yes | QMessageBox::No, c.answer);
         CloseBy(c.way);
         EXPECT_EQ(!c.closes, window.Widget()->isVisible());
     }
@@ -195,11 +199,12 @@ TEST_F(InputDuringMovesTest, ClicksDuringTheRunOfMovesAreDropped) {
 
 TEST_F(InputDuringMovesTest, CloseRequestActsOnceTheComputerHasAnswered) {
     ScriptedMessageBoxes boxes;
-    boxes.Expect(texts::kSaveQuestion, MB_YESNOCANCEL, IDNO, [this] {
-        EXPECT_EQ(0, dialog->boardPtr->turn);
-        EXPECT_GE(dialog->enginePtr->historyCount, 2);
-        EXPECT_TRUE(dialog->exitButton.IsWindowVisible());
-    });
+    boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                 QMessageBox::No, [this] {
+                     EXPECT_EQ(0, dialog->boardPtr->turn);
+                     EXPECT_GE(dialog->enginePtr->historyCount, 2);
+                     EXPECT_TRUE(dialog->exitButton.IsWindowVisible());
+                 });
     QTimer::singleShot(0, [this] { dialog->Widget()->close(); });
     Click(*dialog->binButtons[0]);
     EXPECT_FALSE(dialog->Widget()->isVisible());

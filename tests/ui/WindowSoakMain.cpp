@@ -17,7 +17,6 @@
 #include <string>
 
 #include "platform/MessageBox.h"
-#include "platform/WindowsConstants.h"
 #include "support/QuietStdout.h"
 #include "ui/GameDlg.h"
 
@@ -51,13 +50,14 @@ int main(int argc, char** argv) {
     long games = 0;
     bool stopping = false;
     CGameDlg window;
-    SetMessageBoxHandlerForTesting([&](const std::string&, unsigned type) {
-        if (type != MB_YESNO) return IDYES;  // the save question at the end
+    SetMessageBoxHandlerForTesting([&](const std::string&, QMessageBox::StandardButtons buttons) {
+        if (buttons != (QMessageBox::Yes | QMessageBox::No))
+            return QMessageBox::Yes;  // the save question at the end
         ++games;
-        if (clock.elapsed() < seconds * 1000) return IDYES;
+        if (clock.elapsed() < seconds * 1000) return QMessageBox::Yes;
         stopping = true;
         QTimer::singleShot(0, [&] { window.EndDialog(0); });
-        return IDNO;
+        return QMessageBox::No;
     });
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] { Report(clock.elapsed() / 1000.0, games); });
