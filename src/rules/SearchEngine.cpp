@@ -2,15 +2,12 @@
 
 #include <cstring>
 
-#include "settings/Settings.h"
-
 CSearchEngine::CSearchEngine() {
-    const Settings defaults;
-    board.takeStealer = defaults.takeStealer;
-    board.skipOpponent = defaults.skipOpponent;
+    board.takeStealer = kDefaultTakeStealer;
+    board.skipOpponent = kDefaultSkipOpponent;
     board.ResetBoard();
-    randomness = defaults.randomness;
-    maxSearchTime = defaults.maxSearchTime;
+    randomness = kDefaultRandomness;
+    maxSearchTime = kDefaultMaxSearchTime;
     maxDepth = 50;
     ResetEngine();
 }

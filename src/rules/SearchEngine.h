@@ -9,6 +9,13 @@
 constexpr int kHistorySize = 200;
 constexpr int kMaxPly = 32;  // a node at this ply is a leaf; pv has one row more
 
+// The rule options and search settings a new engine plays with, which are also the settings
+// file's defaults for them.
+constexpr bool kDefaultTakeStealer = false;
+constexpr bool kDefaultSkipOpponent = true;
+constexpr int32_t kDefaultRandomness = 0;        // percent
+constexpr int32_t kDefaultMaxSearchTime = 4000;  // milliseconds
+
 // What the game and the computer player share: the position, the move history that makes and
 // takes back moves for both, the search settings and the state of a running search.
 class CSearchEngine {

@@ -160,11 +160,15 @@ void COptionsDlg::OnLevelPreset() {
 }
 
 void COptionsDlg::LoadSettings(const Settings& settings) {
-    ExchangeOptions(*this, settings, [](auto& value, const auto& setting) { value = setting; });
+    ExchangeOptions(*this, settings, [](auto& value, const auto& setting) {
+        value = static_cast<std::remove_reference_t<decltype(value)>>(setting);
+    });
 }
 
 void COptionsDlg::StoreSettings(Settings& settings) const {
-    ExchangeOptions(*this, settings, [](const auto& value, auto& setting) { setting = value; });
+    ExchangeOptions(*this, settings, [](const auto& value, auto& setting) {
+        setting = static_cast<std::remove_reference_t<decltype(setting)>>(value);
+    });
 }
 
 // Everything but the animation switch; the players through their radio buttons.
@@ -175,8 +179,8 @@ void COptionsDlg::OnLoadDefaults() {
     LoadSettings(defaults);
     animate = keptAnimate;
     warningShown = true;  // the defaults' two players must not bring the warning
-    defaults.topPlayer != 0 ? OnTopComputer() : OnTopHuman();
-    defaults.bottomPlayer != 0 ? OnBottomComputer() : OnBottomHuman();
+    defaults.topPlayer != Player::Human ? OnTopComputer() : OnTopHuman();
+    defaults.bottomPlayer != Player::Human ? OnBottomComputer() : OnBottomHuman();
     warningShown = warned;
     UpdateData(false);
 }

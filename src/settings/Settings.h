@@ -2,24 +2,28 @@
 
 #include <cstdint>
 
-// The values kept in "tessary.ini" between runs, with their defaults: the values the window
-// and the engine are built with and Load Defaults restores. The booleans are one byte in the
-// program.
+#include "rules/Player.h"
+
+// The values kept in "tessary.ini" between runs, named after the file's keys: the left totals
+// are the top player's, the right ones the bottom player's. A new record holds the defaults of
+// the settings table.
 struct Settings {
-    int32_t topPlayer = 1;
-    int32_t bottomPlayer = 0;
-    int32_t leftWins = 0;
-    int32_t rightWins = 0;
-    int32_t leftScore = 0;
-    int32_t rightScore = 0;
-    bool autoAdjust = false;
-    int32_t maxSearchTime = 4000;
-    int32_t randomness = 0;
-    int32_t animate = 1;
-    int32_t animationDelay = 300;
-    int32_t switchFirstOnNew = 1;
-    bool takeStealer = false;
-    bool skipOpponent = true;
+    Settings();
+
+    Player topPlayer;
+    Player bottomPlayer;
+    int32_t leftWins;
+    int32_t rightWins;
+    int32_t leftScore;
+    int32_t rightScore;
+    bool autoAdjust;
+    int32_t maxSearchTime;     // milliseconds
+    int32_t randomness;        // percent
+    int32_t animate;           // non-zero: moves are shown stone by stone
+    int32_t animationDelay;    // milliseconds per frame
+    int32_t switchFirstOnNew;  // non-zero: every new game hands the first move over
+    bool takeStealer;
+    bool skipOpponent;
 
     bool operator==(const Settings&) const = default;
 };

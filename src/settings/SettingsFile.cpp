@@ -9,34 +9,9 @@
 #include <cstring>
 #include <optional>
 
+#include "settings/SettingsTable.h"
+
 namespace {
-
-// One key of the file. Exactly one of `number` and `flag` is set. `writtenAsFlag` marks an
-// integer that is kept as read but written as 0 or 1.
-struct SettingKey {
-    std::string_view key;
-    int32_t Settings::*number;
-    bool Settings::*flag;
-    bool writtenAsFlag;
-};
-
-// In the order the file is written.
-constexpr SettingKey kKeys[] = {
-    {"topPlayer", &Settings::topPlayer, nullptr, false},
-    {"bottomPlayer", &Settings::bottomPlayer, nullptr, false},
-    {"leftWins", &Settings::leftWins, nullptr, false},
-    {"rightWins", &Settings::rightWins, nullptr, false},
-    {"leftScore", &Settings::leftScore, nullptr, false},
-    {"rightScore", &Settings::rightScore, nullptr, false},
-    {"autoAdjust", nullptr, &Settings::autoAdjust, false},
-    {"maxSearchTime", &Settings::maxSearchTime, nullptr, false},
-    {"randomness", &Settings::randomness, nullptr, false},
-    {"animate?", &Settings::animate, nullptr, true},
-    {"animationDelay", &Settings::animationDelay, nullptr, false},
-    {"switchFirstOnNew", &Settings::switchFirstOnNew, nullptr, false},
-    {"takeStealer", nullptr, &Settings::takeStealer, false},
-    {"skipOpponent", nullptr, &Settings::skipOpponent, false},
-};
 
 constexpr const char* kHeader =
     "Tessary v1.2 - a Kalah game\n"
@@ -78,13 +53,6 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
     return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
-const SettingKey* FindKey(std::string_view word) {
-    for (const SettingKey& key : kKeys) {
-        if (word == key.key) return &key;
-    }
-    return nullptr;
-}
-
 // Applies one piece of a line. The value counts only when the line starts with the key itself,
 // followed by white space. The C functions see a piece only up to its first NUL byte; a NUL is
 // neither white space nor a digit nor part of a key, so every scan here stops at it just the same.
@@ -92,16 +60,11 @@ void ApplyLine(std::string_view line, Settings& settings) {
     if (line.empty() || IsBlank(line[0])) return;  // no key at the start of the line
     size_t wordEnd = 0;
     while (wordEnd < line.size() && !IsBlank(line[wordEnd])) ++wordEnd;
-    const SettingKey* key = FindKey(line.substr(0, wordEnd));
-    if (key == nullptr) return;
+    const SettingRow* row = FindSetting(line.substr(0, wordEnd));
+    if (row == nullptr) return;
 
     const std::optional<int32_t> value = ParseInteger(line.substr(wordEnd));
-    if (!value) return;
-    if (key->number != nullptr) {
-        settings.*key->number = *value;
-    } else {
-        settings.*key->flag = *value != 0;
-    }
+    if (value) SetSettingValue(settings, *row, *value);
 }
 
 // Cuts a stream of bytes into the pieces that fgets would return: a piece ends after a line
@@ -205,10 +168,10 @@ bool SettingsFileExists(const std::string& path) {
 
 std::string FormatSettings(const Settings& settings) {
     std::string text = kHeader;
-    for (const SettingKey& key : kKeys) {
-        int32_t value = key.number != nullptr ? settings.*key.number : settings.*key.flag;
-        if (key.writtenAsFlag) value = value != 0;
-        text += key.key;
+    for (const SettingRow& row : kSettingsTable) {
+        int32_t value = SettingValue(settings, row);
+        if (row.writtenAsFlag) value = value != 0;
+        text += row.key;
         text += ' ';
         text += std::to_string(value);
         text += '\n';

@@ -37,12 +37,16 @@ void ExchangeSettings(Window& window, SettingsRecord& settings, Exchange exchang
 
 Settings CGameDlg::CurrentSettings() const {
     Settings settings;
-    ExchangeSettings(*this, settings, [](auto& setting, const auto& field) { setting = field; });
+    ExchangeSettings(*this, settings, [](auto& setting, const auto& field) {
+        setting = static_cast<std::remove_reference_t<decltype(setting)>>(field);
+    });
     return settings;
 }
 
 void CGameDlg::ApplySettings(const Settings& settings) {
-    ExchangeSettings(*this, settings, [](const auto& setting, auto& field) { field = setting; });
+    ExchangeSettings(*this, settings, [](const auto& setting, auto& field) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(setting);
+    });
 }
 
 // A missing or unreadable file leaves every value as it is. A save that a kill cut short is

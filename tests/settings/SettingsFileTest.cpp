@@ -22,12 +22,12 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 void PrintTo(const Settings& s, std::ostream* os) {
-    *os << "{top " << s.topPlayer << ", bottom " << s.bottomPlayer << ", wins " << s.leftWins << "/"
-        << s.rightWins << ", score " << s.leftScore << "/" << s.rightScore << ", autoAdjust "
-        << s.autoAdjust << ", time " << s.maxSearchTime << ", randomness " << s.randomness
-        << ", animate " << s.animate << ", delay " << s.animationDelay << ", switchFirst "
-        << s.switchFirstOnNew << ", takeStealer " << s.takeStealer << ", skipOpponent "
-        << s.skipOpponent << "}";
+    *os << "{top " << static_cast<int>(s.topPlayer) << ", bottom "
+        << static_cast<int>(s.bottomPlayer) << ", wins " << s.leftWins << "/" << s.rightWins
+        << ", score " << s.leftScore << "/" << s.rightScore << ", autoAdjust " << s.autoAdjust
+        << ", time " << s.maxSearchTime << ", randomness " << s.randomness << ", animate "
+        << s.animate << ", delay " << s.animationDelay << ", switchFirst " << s.switchFirstOnNew
+        << ", takeStealer " << s.takeStealer << ", skipOpponent " << s.skipOpponent << "}";
 }
 
 namespace {
@@ -53,8 +53,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // Every field away from its default, with the values a 32-bit field can just hold.
 Settings Unusual() {
     Settings s;
-    s.topPlayer = 0;
-    s.bottomPlayer = 2;
+    s.topPlayer = Player{0};
+    s.bottomPlayer = Player{2};
     s.leftWins = 17;
     s.rightWins = 2147483647;
     s.leftScore = -2147483647 - 1;
@@ -81,8 +81,8 @@ void WriteAll(const fs::path& path, const std::string& bytes) {
 
 TEST(SettingsFileTest, DefaultsAreTheConstructedValues) {
     const Settings s;
-    EXPECT_EQ(s.topPlayer, 1);
-    EXPECT_EQ(s.bottomPlayer, 0);
+    EXPECT_EQ(s.topPlayer, Player::Computer);
+    EXPECT_EQ(s.bottomPlayer, Player::Human);
     EXPECT_EQ(s.leftWins + s.rightWins + s.leftScore + s.rightScore, 0);
     EXPECT_FALSE(s.autoAdjust);
     EXPECT_EQ(s.maxSearchTime, 4000);
@@ -125,12 +125,14 @@ const ReadCase kReadCases[] = {
     {"KeyWithoutValue", "topPlayer\ntopPlayer \n", Settings{}},
     {"KeyFollowedByWord", "topPlayer human\n", Settings{}},
     {"SignWithoutDigits", "topPlayer -\ntopPlayer - 5\n", Settings{}},
-    {"TabBetweenKeyAndValue", "topPlayer\t5\n", Changed([](Settings& s) { s.topPlayer = 5; })},
-    {"BlankRunBeforeValue", "topPlayer \t  -12\n", Changed([](Settings& s) { s.topPlayer = -12; })},
+    {"TabBetweenKeyAndValue", "topPlayer\t5\n",
+     Changed([](Settings& s) { s.topPlayer = Player{5}; })},
+    {"BlankRunBeforeValue", "topPlayer \t  -12\n",
+     Changed([](Settings& s) { s.topPlayer = Player{-12}; })},
     {"WordsAfterValue", "topPlayer 5 is the computer\n",
-     Changed([](Settings& s) { s.topPlayer = 5; })},
+     Changed([](Settings& s) { s.topPlayer = Player{5}; })},
     {"NumberEndsAtFirstNonDigit", "topPlayer +12abc\nbottomPlayer 0x1F\n",
-     Changed([](Settings& s) { s.topPlayer = 12; })},
+     Changed([](Settings& s) { s.topPlayer = Player{12}; })},
     {"LastReadableLineWins", "leftWins 3\nleftWins 5\nleftWins many\n",
      Changed([](Settings& s) { s.leftWins = 5; })},
     {"HeaderLinesAreIgnored", "Tessary v1.2\n-----------------------\nOptions & Scores:\n",
@@ -146,9 +148,9 @@ const ReadCase kReadCases[] = {
     {"LeadingZerosDoNotOverflow", "leftWins 000000000000000000042\n",
      Changed([](Settings& s) { s.leftWins = 42; })},
     {"KeyAtCharacter256OfALongLine", kLong + "topPlayer 0\n",
-     Changed([](Settings& s) { s.topPlayer = 0; })},
+     Changed([](Settings& s) { s.topPlayer = Player{0}; })},
     {"ValueCutAtThePieceEnd", kLong + "topPlayer " + std::string(244, ' ') + "12\n",
-     Changed([](Settings& s) { s.topPlayer = 1; })},
+     Changed([](Settings& s) { s.topPlayer = Player{1}; })},
     {"LoneCarriageReturnDoesNotEndALine", "leftWins 4\rrightWins 6\n",
      Changed([](Settings& s) { s.leftWins = 4; })},
     {"TextAfterNulIsNotSeen", "leftWins 4\0 junk\nrightWins 6\n"s, Changed([](Settings& s) {
@@ -158,7 +160,7 @@ const ReadCase kReadCases[] = {
     {"NulBeforeKey", "\0topPlayer 5\n"s, Settings{}},
     {"NulInsideKeyOrBeforeValue", "top\0Player 5\ntopPlayer\0 5\n"s, Settings{}},
     {"NulCountsTowardsThePieceLength", "xxxxxxxxxx\0"s + std::string(244, 'x') + "topPlayer 0\n",
-     Changed([](Settings& s) { s.topPlayer = 0; })},
+     Changed([](Settings& s) { s.topPlayer = Player{0}; })},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {

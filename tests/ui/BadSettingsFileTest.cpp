@@ -112,8 +112,8 @@ class BadSettingsFileTest : public GameWindowTest, public testing::WithParamInte
 
 Settings Held(const CGameDlg& window) {
     Settings held;
-    held.topPlayer = window.topPlayer;
-    held.bottomPlayer = window.bottomPlayer;
+    held.topPlayer = Player{window.topPlayer};
+    held.bottomPlayer = Player{window.bottomPlayer};
     held.leftWins = window.leftWins;
     held.rightWins = window.rightWins;
     held.leftScore = window.leftScore;

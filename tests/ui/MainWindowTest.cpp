@@ -56,8 +56,8 @@ TEST_F(MainWindowTest, NewWindowHoldsExactlyTheDefaultsAndTakesEverySettingFromT
     EXPECT_EQ(Settings{}, Open().CurrentSettings());
 
     Settings unusual;
-    unusual.topPlayer = 0;
-    unusual.bottomPlayer = 2;  // neither kind moves by itself
+    unusual.topPlayer = Player::Human;
+    unusual.bottomPlayer = Player{2};  // neither kind moves by itself
     unusual.leftWins = 3;
     unusual.rightWins = 4;
     unusual.leftScore = 5;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <variant>
+
+#include "rules/SearchEngine.h"
+#include "settings/Settings.h"
+
+// The field of Settings that holds a setting. A flag stores any non-zero value as true.
+using SettingField = std::variant<int32_t Settings::*, bool Settings::*, Player Settings::*>;
+
+// One setting: its key in "tessary.ini", its field, the value a new record holds, the values the
+// Options window offers, and whether the file gets the value as held or reduced to 0 or 1.
+struct SettingRow {
+    std::string_view key;
+    SettingField field;
+    int32_t defaultValue;
+    int32_t minimum;
+    int32_t maximum;
+    bool writtenAsFlag;
+};
+
+inline constexpr int32_t kAnyNumber = std::numeric_limits<int32_t>::max();
+
+// Every setting, in the order the file is written.
+inline constexpr SettingRow kSettingsTable[] = {
+    {"topPlayer", &Settings::topPlayer, 1, 0, 1, false},
+    {"bottomPlayer", &Settings::bottomPlayer, 0, 0, 1, false},
+    {"leftWins", &Settings::leftWins, 0, 0, kAnyNumber, false},
+    {"rightWins", &Settings::rightWins, 0, 0, kAnyNumber, false},
+    {"leftScore", &Settings::leftScore, 0, 0, kAnyNumber, false},
+    {"rightScore", &Settings::rightScore, 0, 0, kAnyNumber, false},
+    {"autoAdjust", &Settings::autoAdjust, 0, 0, 1, false},
+    {"maxSearchTime", &Settings::maxSearchTime, kDefaultMaxSearchTime, 0, kAnyNumber, false},
+    {"randomness", &Settings::randomness, kDefaultRandomness, 0, kAnyNumber, false},
+    {"animate?", &Settings::animate, 1, 0, 1, true},
+    {"animationDelay", &Settings::animationDelay, 300, 0, kAnyNumber, false},
+    {"switchFirstOnNew", &Settings::switchFirstOnNew, 1, 0, 1, false},
+    {"takeStealer", &Settings::takeStealer, kDefaultTakeStealer, 0, 1, false},
+    {"skipOpponent", &Settings::skipOpponent, kDefaultSkipOpponent, 0, 1, false},
+};
+
+// The value as the record holds it (a flag as 0 or 1, a player as its number).
+int32_t SettingValue(const Settings& settings, const SettingRow& row);
+// Stores `value` as the field takes it: a flag becomes true for any non-zero value.
+void SetSettingValue(Settings& settings, const SettingRow& row, int32_t value);
+// The row of `key`, compared exactly and with case; nullptr for no key.
+const SettingRow* FindSetting(std::string_view key);
