@@ -1,18 +1,12 @@
-#include "platform/WindowsConstants.h"
-#include "settings/AboutDlg.h"
-#include "settings/OptionsDlg.h"
+#include "ui/AboutDialog.h"
 #include "ui/GameDlg.h"
+#include "ui/OptionsDialog.h"
 
 // The window works on copies, taken back only on OK. Whichever way it closed, a computer that
 // is to move then moves at once, without the thinking note of ComputerTurn.
 void CGameDlg::OnOptions() {
-    COptionsDlg options(this);
-    Settings settings = CurrentSettings();
-    options.LoadSettings(settings);
-    if (options.DoModal() == IDOK) {
-        options.StoreSettings(settings);
-        ApplySettings(settings);
-    }
+    OptionsDialog options(CurrentSettings(), Widget());
+    if (options.exec() == QDialog::Accepted) ApplySettings(options.settings());
 
     if (PlayerOfSide(boardPtr->turn) != 1) return;
     RefreshBoard();
@@ -20,6 +14,6 @@ void CGameDlg::OnOptions() {
 }
 
 void CGameDlg::OnAbout() {
-    CAboutDlg about(this);
-    about.DoModal();
+    AboutDialog about(Widget());
+    about.exec();
 }
