@@ -35,6 +35,10 @@ enum ControlStyle : unsigned {
     kNoBorder = 1u << 10,
 };
 
+// The ids of the buttons that accept and reject a dialog.
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
 struct ControlTemplate {
     int id;  // -1 for controls without an id
     ControlKind kind;

@@ -1,7 +1,5 @@
 #include "resources/OptionsDialogTemplate.h"
 
-#include "platform/WindowsConstants.h"
-
 namespace {
 
 constexpr unsigned kCheck = kTabStop;
@@ -46,8 +44,8 @@ DialogTemplate MakeOptionsDialogTemplate() {
             {kIdcTimeEdit, K::Edit, "", 148, 109, 32, 12, kNumberEdit | kAutoHScroll},
             {kIdcRandomnessEdit, K::Edit, "", 148, 126, 22, 12, kNumberEdit},
             {kIdcLoadDefaults, K::PushButton, "Load Defaults", 14, 155, 50, 14, kTabStop},
-            {IDCANCEL, K::PushButton, "Cancel", 88, 155, 50, 14, kTabStop},
-            {IDOK, K::DefaultPushButton, "OK", 162, 155, 50, 14, kTabStop},
+            {kIdCancel, K::PushButton, "Cancel", 88, 155, 50, 14, kTabStop},
+            {kIdOk, K::DefaultPushButton, "OK", 162, 155, 50, 14, kTabStop},
             {-1, K::GroupBox, "Top Player", 11, 67, 66, 34},
             {-1, K::GroupBox, "Bottom Player", 11, 110, 66, 34},
             {-1, K::GroupBox, "Computer Strength", 92, 67, 122, 77},

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/DialogKeys.h"
 #include "platform/PressedLook.h"
-#include "platform/WindowsConstants.h"
-#include "settings/AboutDlg.h"
-#include "settings/OptionsDlg.h"
 
 #include "platform/TemplateLayout.h"
 #include "resources/MainDialogTemplate.h"
+#include "ui/AboutDialog.h"
+#include "ui/OptionsDialog.h"
 #include "ui/PitName.h"
 #include "ui/ProgramIcon.h"
 
@@ -85,8 +85,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // The digit keys 1 to 6 do what a click on the bin of that number of the player to move does.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (HandleDialogKey(this, event)) return;
     const int key = event->key();
-    if (key < Qt::Key_1 || key > Qt::Key_6 || event->modifiers() != Qt::NoModifier) {
+    if (key < Qt::Key_1 || key > Qt::Key_6) {
         QDialog::keyPressEvent(event);
         return;
     }
@@ -156,19 +157,16 @@ void MainWindow::Announce(const QString& text) {
     QAccessible::updateAccessibility(&alert);
 }
 
+// The window works on copies, taken back only on OK. Whichever way it closed, a computer that
+// is to move then moves at once.
 void MainWindow::OnOptions() {
     if (game_.Busy() || game_.ComputerMoving()) return;
-    COptionsDlg options;
-    Settings settings = game_.CurrentSettings();
-    options.LoadSettings(settings);
-    if (options.DoModal() == IDOK) {
-        options.StoreSettings(settings);
-        game_.ApplySettings(settings);
-    }
+    OptionsDialog options(game_.CurrentSettings(), this);
+    if (options.exec() == QDialog::Accepted) game_.ApplySettings(options.settings());
     game_.ResumeAfterOptions();
 }
 
 void MainWindow::OnAbout() {
-    CAboutDlg about;
-    about.DoModal();
+    AboutDialog about(this);
+    about.exec();
 }

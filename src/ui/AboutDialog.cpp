@@ -1,29 +1,20 @@
-#include "settings/AboutDlg.h"
-
-#include <gtest/gtest.h>
+#include "ui/AboutDialog.h"
 
 #include <QListWidget>
-#include <QTest>
-#include <QWindow>
-#include <string>
-#include <vector>
+#include <QPushButton>
 
-#include "GameWindowFixture.h"
-#include "ModalSteps.h"
-#include "ScriptedMessageBoxes.h"
-#include "WidgetReading.h"
-#include "platform/WindowsConstants.h"
+#include "platform/DialogKeys.h"
 #include "resources/AboutDialogTemplate.h"
 
 namespace {
 
-// The help text as it must read; an empty entry marks a line whose wording is free.
-const std::vector<std::string> kExpectedLines = {
+// Blanks at either end are part of the text: the list shows them as they stand.
+const char* const kHelpLines[] = {
     "           Tessary v1.3",
     "        ---------------------",
-    "",
-    "",
-    "",
+    " A Kalah game for one or two players.",
+    " Click one of your bins to sow its stones;",
+    " the computer answers when it is its turn.",
     " ",
     " Rules of The Game:",
     "-------------------------",
@@ -44,11 +35,11 @@ const std::vector<std::string> kExpectedLines = {
     "  that landed in the empty space.]",
     " END: When all the bins on one side become empty, the game ends.",
     " RESULT: Whoever has more stones in his/her/its store, wins.",
-    " " + std::string(78, '-'),
+    " ------------------------------------------------------------------------------",
     " ",
     "Program Features:",
     "-------------------------",
-    "",
+    "*Click a bin of your own row to make a move.",
     "*The search engine uses an Alpha-Beta Pruned Search Algorithm. ",
     "*The evaluation function for a position is the difference in the ",
     "  stores, plus the maximum possible immediate gains, before the ",
@@ -64,45 +55,17 @@ const std::vector<std::string> kExpectedLines = {
     "*The source-code is available upon request.",
 };
 
-using AboutDlgTest = GameWindowFixture;
-
-TEST_F(AboutDlgTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
-    ScriptedMessageBoxes boxes;
-    std::vector<std::vector<std::string>> openings;
-    ModalSteps<CAboutDlg> person([&](CAboutDlg& dialog) {
-        std::vector<std::string>& shown = openings.emplace_back();
-        auto* list = qobject_cast<QListWidget*>(dialog.GetDlgItem(kIdcHelpList)->Widget());
-        ASSERT_NE(nullptr, list);
-        for (int row = 0; row < list->count(); ++row) {
-            shown.push_back(list->item(row)->text().toStdString());
-        }
-        EXPECT_EQ(list->count(), dialog.helpList.GetCount()) << "helpList is the list shown";
-        QTest::mouseClick(dialog.GetDlgItem(IDOK)->Widget(), Qt::LeftButton);  // "Close"
-    });
-    game->OnAbout();
-    game->OnAbout();
-
-    ASSERT_EQ(2u, openings.size());
-    EXPECT_EQ(openings[0], openings[1]) << "the list does not grow";
-    const std::vector<std::string>& lines = openings[0];
-    ASSERT_EQ(kExpectedLines.size(), lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (kExpectedLines[i].empty()) {
-            EXPECT_FALSE(lines[i].empty()) << "line " << i + 1;
-        } else {
-            EXPECT_EQ(kExpectedLines[i], lines[i]) << "line " << i + 1;
-        }
-    }
-}
-
-TEST_F(AboutDlgTest, HelpListIsNamedHelpAndCloseEndsTheWindow) {
-    ScriptedMessageBoxes boxes;
-    ModalSteps<CAboutDlg> person([&](CAboutDlg& dialog) {
-        EXPECT_EQ("Help", SpokenName(dialog.helpList.Widget()));
-        QTest::mouseClick(dialog.GetDlgItem(IDOK)->Widget(), Qt::LeftButton);
-    });
-    game->OnAbout();
-    EXPECT_EQ(1, person.Openings());
-}
-
 }  // namespace
+
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent), controls_(PlaceTemplate(this, AboutDialogTemplate())) {
+    auto* helpList = controls_.Get<QListWidget>(kIdcHelpList);
+    helpList->setAccessibleName(QStringLiteral("Help"));
+    for (const char* line : kHelpLines) helpList->addItem(QString::fromUtf8(line));
+    controls_.FocusFirstTabStop();
+    connect(controls_.Get<QPushButton>(kIdOk), &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
+    if (!HandleDialogKey(this, event)) QDialog::keyPressEvent(event);
+}

@@ -1,17 +1,28 @@
-#include "settings/AboutDlg.h"
+#include "ui/AboutDialog.h"
 
-#include "platform/DataExchange.h"
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTest>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "GameWindowFixture.h"
+#include "ModalSteps.h"
+#include "ScriptedMessageBoxes.h"
+#include "WidgetReading.h"
 #include "resources/AboutDialogTemplate.h"
 
 namespace {
 
-// Blanks at either end are part of the text: the list shows them as they stand.
-const char* const kHelpLines[] = {
+// The help text as it must read; an empty entry marks a line whose wording is free.
+const std::vector<std::string> kExpectedLines = {
     "           Tessary v1.3",
     "        ---------------------",
-    " A Kalah game for one or two players.",
-    " Click one of your bins to sow its stones;",
-    " the computer answers when it is its turn.",
+    "",
+    "",
+    "",
     " ",
     " Rules of The Game:",
     "-------------------------",
@@ -32,11 +43,11 @@ const char* const kHelpLines[] = {
     "  that landed in the empty space.]",
     " END: When all the bins on one side become empty, the game ends.",
     " RESULT: Whoever has more stones in his/her/its store, wins.",
-    " ------------------------------------------------------------------------------",
+    " " + std::string(78, '-'),
     " ",
     "Program Features:",
     "-------------------------",
-    "*Click a bin of your own row to make a move.",
+    "",
     "*The search engine uses an Alpha-Beta Pruned Search Algorithm. ",
     "*The evaluation function for a position is the difference in the ",
     "  stores, plus the maximum possible immediate gains, before the ",
@@ -52,12 +63,45 @@ const char* const kHelpLines[] = {
     "*The source-code is available upon request.",
 };
 
-}  // namespace
+using AboutDialogTest = GameWindowFixture;
 
-CAboutDlg::CAboutDlg(CDialog* parent) : CDialog(AboutDialogTemplate(), parent) {}
+TEST_F(AboutDialogTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
+    ScriptedMessageBoxes boxes;
+    std::vector<std::vector<std::string>> openings;
+    ModalSteps<AboutDialog> person([&](AboutDialog& dialog) {
+        std::vector<std::string>& shown = openings.emplace_back();
+        const auto* list = dialog.controls().Get<QListWidget>(kIdcHelpList);
+        ASSERT_NE(nullptr, list);
+        EXPECT_TRUE(list->isVisible()) << "the list shown is the one read";
+        for (int row = 0; row < list->count(); ++row) {
+            shown.push_back(list->item(row)->text().toStdString());
+        }
+        QTest::mouseClick(dialog.controls().Get(kIdOk), Qt::LeftButton);  // "Close"
+    });
+    game->OnAbout();
+    game->OnAbout();
 
-void CAboutDlg::DoDataExchange(CDataExchange* dx) {
-    DDX_Control(dx, kIdcHelpList, helpList);
-    helpList.SetAccessibleName("Help");
-    for (const char* line : kHelpLines) helpList.AddString(line);
+    ASSERT_EQ(2u, openings.size());
+    EXPECT_EQ(openings[0], openings[1]) << "the list does not grow";
+    const std::vector<std::string>& lines = openings[0];
+    ASSERT_EQ(kExpectedLines.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (kExpectedLines[i].empty()) {
+            EXPECT_FALSE(lines[i].empty()) << "line " << i + 1;
+        } else {
+            EXPECT_EQ(kExpectedLines[i], lines[i]) << "line " << i + 1;
+        }
+    }
 }
+
+TEST_F(AboutDialogTest, HelpListIsNamedHelpAndCloseEndsTheWindow) {
+    ScriptedMessageBoxes boxes;
+    ModalSteps<AboutDialog> person([&](AboutDialog& dialog) {
+        EXPECT_EQ("Help", SpokenName(dialog.controls().Get(kIdcHelpList)));
+        QTest::mouseClick(dialog.controls().Get(kIdOk), Qt::LeftButton);
+    });
+    game->OnAbout();
+    EXPECT_EQ(1, person.Openings());
+}
+
+}  // namespace
