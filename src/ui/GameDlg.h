@@ -7,8 +7,7 @@
 #include "platform/Icon.h"
 #include "platform/MessageMap.h"
 #include "rules/SearchEngine.h"
-
-struct Settings;
+#include "settings/SettingsFile.h"
 
 // The main window and the owner of all game state: the engine with its board, the kinds of the
 // two players, the running totals and the display options. Player kinds: 0 a person, 1 the
@@ -31,6 +30,7 @@ class CGameDlg : public CDialog {
     int32_t topPlayer;
     bool autoAdjust;
     bool closeConfirmed;  // the save question was not cancelled
+    SettingsFileRead settingsFileAtStart;
     CButton* binButtons[kPitCount];
     int32_t whoGoesFirst;
     int32_t animate;           // non-zero: moves are shown stone by stone

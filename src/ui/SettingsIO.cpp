@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowsConstants.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsSavePlan.h"
 #include "ui/GameDlg.h"
 
 namespace {
@@ -51,13 +52,15 @@ void CGameDlg::ApplySettings(const Settings& settings) {
 void CGameDlg::LoadSettings() {
     RemoveSettingsLeftovers(kSettingsFileName);
     Settings settings = CurrentSettings();
-    ReadSettingsFile(kSettingsFileName, settings);
+    settingsFileAtStart = ReadSettingsFile(kSettingsFileName, settings);
     ApplySettings(settings);
 }
 
-// Asks before creating the file; once it exists it is rewritten without a question.
+// Asks before creating the file; once it exists it is rewritten without a question, unless it
+// could not be read.
 bool CGameDlg::SaveSettings() {
-    if (!SettingsFileExists(kSettingsFileName)) {
+    const SettingsSavePlan plan = PlanSettingsSave(kSettingsFileName, settingsFileAtStart);
+    if (plan.step == SettingsSavePlan::Step::AskToCreate) {
         const int answer = AfxMessageBox(kCreateFileQuestion, MB_YESNOCANCEL, 0);
         if (answer == IDNO) return true;
         if (answer != IDYES) {
@@ -65,7 +68,9 @@ bool CGameDlg::SaveSettings() {
             return false;
         }
     }
-    const std::string failure = WriteSettingsFile(kSettingsFileName, CurrentSettings());
+    const std::string failure = plan.step == SettingsSavePlan::Step::AskToCloseAnyway
+                                    ? plan.failure
+                                    : WriteSettingsFile(kSettingsFileName, CurrentSettings());
     if (failure.empty()) return true;
     if (AfxMessageBox(CloseAnywayQuestion(failure), MB_YESNO, 0) == IDYES) return true;
     closeConfirmed = false;
