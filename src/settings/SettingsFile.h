@@ -36,10 +36,10 @@ void ReadSettingsText(std::string_view text, Settings& settings);
 
 // Writes the whole file through a temporary file in the same folder renamed over the old one,
 // so a failure never leaves half a file, and syncs the folder after the rename. A symbolic link
-// is followed and kept, and a missing target of it is created. An old file that the rename
-// would give another owner or cut off from its other hard links, or whose folder takes no new
-// file, is rewritten in place instead. Anything but a regular file or a new one is not written.
-// Returns an empty string on success, else the reason.
+// is followed where FollowLinks allows it, and kept; a missing target of it is created. An old file
+// that the rename would give another owner or cut off from its other hard links, or whose folder
+// takes no new file, is rewritten in place instead. Anything but a regular file or a new one is not
+// written. Returns an empty string on success, else the reason.
 std::string WriteSettingsFile(const std::string& path, const Settings& settings);
 
 // Removes what saves cut short (by a kill or a power cut) left beside the file `path` leads
