@@ -32,6 +32,9 @@ Settings WithLeftWins(int32_t wins) {
     return settings;
 }
 
+// LeakSanitizer cannot work in a traced process; the saver of a sanitizer build runs without it.
+constexpr const char* kStrace = "strace -E ASAN_OPTIONS=detect_leaks=0 ";
+
 bool StraceWorks() {
     return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0;
 }
@@ -67,9 +70,9 @@ class SettingsSaveKillTest : public SettingsFolderTest {
 
     // Runs the saver, under strace with `options` when they are given.
     int Save(const std::string& strace) const {
-        const std::string command = "exec " +
-                                    (strace.empty() ? "" : "strace -o /dev/null " + strace + " ") +
-                                    "'" TESSARY_SAVE_SETTINGS "' '" + file.string() + "' 9";
+        const std::string command =
+            "exec " + (strace.empty() ? "" : kStrace + ("-o /dev/null " + strace + " ")) +
+            "'" TESSARY_SAVE_SETTINGS "' '" + file.string() + "' 9";
         return std::system(command.c_str());
     }
 
@@ -99,15 +102,16 @@ TEST_F(SettingsSaveKillTest, SaveKilledAtAnySystemCallLeavesAWholeFileAndNoLefto
     WriteAll(file, oldText);
     WriteAll(leftover, newText);
     const std::string log = (dir / "save.strace").string();
-    ASSERT_EQ(0, std::system(("strace -o '" + log + "' '" TESSARY_SAVE_SETTINGS "' '" +
+    ASSERT_EQ(0, std::system((kStrace + ("-o '" + log + "' '" TESSARY_SAVE_SETTINGS "' '") +
                               file.string() + "' 9")
                                  .c_str()));
     const std::vector<std::pair<std::string, int>> calls = CallsOfTheSave(log);
     fs::remove(log);
     std::vector<std::string> names;
     for (const auto& call : calls) names.push_back(call.first);
-    for (const char* expected :
-         {"openat", "flock", "unlink", "write", "fsync", "fchmod", "rename", "close"})
+    const std::vector<std::string> fileCalls = {"openat", "flock",  "unlink", "write",
+                                                "fsync",  "fchmod", "rename", "close"};
+    for (const std::string& expected : fileCalls)
         ASSERT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
 
     std::string list;
@@ -120,7 +124,11 @@ TEST_F(SettingsSaveKillTest, SaveKilledAtAnySystemCallLeavesAWholeFileAndNoLefto
         const std::string where = name + " #" + std::to_string(number);
         const int status =
             Save("-e inject=" + name + ":signal=SIGKILL:when=" + std::to_string(number));
-        EXPECT_NE(0, status) << "the save ran to its end despite the kill at " << where;
+        // A sanitizer build's own calls (mmap, getrandom) vary from run to run, so one of
+        // those may not come; every call on the files does.
+        if (std::find(fileCalls.begin(), fileCalls.end(), name) != fileCalls.end()) {
+            EXPECT_NE(0, status) << "the save ran to its end despite the kill at " << where;
+        }
 
         RemoveSettingsLeftovers(file);  // the next start
         Settings settings;
