@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
     xvfb xauth
+    strace
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "settings/SettingsFile.h"
 
 class QLabel;
 class QPushButton;
@@ -71,6 +72,7 @@ class MainWindow : public QDialog, private GameObserver {
     bool SaveSettings();
 
     Game game_;
+    SettingsFileRead settingsFileAtStart_;  // what reading the file found when the window opened
     QPushButton* pitButtons_[kPitCount] = {};
     QPushButton* newButton_ = nullptr;
     QPushButton* optionsButton_ = nullptr;

@@ -47,8 +47,8 @@ void MakeBinaryFileWithALine() {
                                                    << Junk(4096);
 }
 
-// 100 MB of junk ending in one readable line. Made once, when first needed, and linked into
-// each test's folder.
+// 100 MB of junk ending in one readable line, far beyond any settings file. Made once, when first
+// needed, and linked into each test's folder.
 class HugeFile {
   public:
     static const std::string& Path() {
@@ -81,11 +81,6 @@ Settings WithRandomness35() {
     settings.randomness = 35;
     return settings;
 }
-Settings WithLeftWins3() {
-    Settings settings;
-    settings.leftWins = 3;
-    return settings;
-}
 
 struct BadFileCase {
     const char* name;
@@ -102,7 +97,7 @@ const BadFileCase kCases[] = {
     {"Empty", MakeEmptyFile, Defaults},
     {"Binary", MakeBinaryFile, Defaults},
     {"BinaryWithAReadableLine", MakeBinaryFileWithALine, WithRandomness35},
-    {"HundredMegabytesOfJunk", MakeHugeFile, WithLeftWins3},
+    {"HundredMegabytesOfJunk", MakeHugeFile, Defaults},
 };
 
 class BadSettingsFileTest : public GameWindowTest, public testing::WithParamInterface<BadFileCase> {
@@ -129,7 +124,8 @@ Settings Held(const CGameDlg& window) {
     return held;
 }
 
-// The program starts as without a file, or with the lines it can read, and says nothing: the
+// The program starts as without a file, or with the lines it can read from a file it reads
+// whole, and says nothing: the
 // scripted responder fails the test on any message box.
 TEST_P(BadSettingsFileTest, StartsWithTheDefaultsOrTheReadableLinesAndSaysNothing) {
     GetParam().make();

@@ -1,9 +1,11 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -155,14 +157,37 @@ TEST_F(ShutdownTest, SettingsAreShownAtStartAndAComputerBelowMovesAtOnce) {
     EXPECT_EQ(window.aboutButton.Widget(), window.Widget()->focusWidget());
 }
 
-// A save killed before its rename left its temporary file; the next start clears it away.
-TEST_F(ShutdownTest, StartRemovesTheLeftoverOfACutSave) {
+// A save killed before its rename left its temporary file; the next start clears it away and
+// leaves a person's copy of the file alone.
+TEST_F(ShutdownTest, StartRemovesTheLeftoverOfACutSaveOnly) {
     WriteSettingsFile(kOldFile);
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string leftover = ".tessary.ini." + std::to_string(ended) + ".Ab12Cd";
+    std::ofstream(leftover) << "Tessary v1.2";
     std::ofstream("tessary.ini.Ab12Cd") << "Tessary v1.2";
     ASSERT_EQ(0, chmod("tessary.ini.Ab12Cd", 0600));
     CGameDlg& window = Open();
-    EXPECT_NE(0, access("tessary.ini.Ab12Cd", F_OK));
+    EXPECT_NE(0, access(leftover.c_str(), F_OK));
+    EXPECT_EQ(0, access("tessary.ini.Ab12Cd", F_OK));
     EXPECT_EQ(7, window.leftWins);
+}
+
+// A file too large to be a settings file was not read: the close names the reason and, even
+// on Yes, leaves the file as it is.
+TEST_F(ShutdownTest, FileThatWasNotReadIsKeptAtClose) {
+    WriteSettingsFile("");
+    std::filesystem::resize_file("tessary.ini", std::uintmax_t{2} << 30);
+    CGameDlg& window = Open();
+    EXPECT_EQ(0, window.leftWins);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectThat(
+        testing::AllOf(HasSubstr("\"tessary.ini\": File too large"), HasSubstr("Close anyway?")),
+        MB_YESNO, IDYES);
+    Click(window.exitButton);
+    EXPECT_FALSE(window.Widget()->isVisible());
+    EXPECT_EQ(std::uintmax_t{2} << 30, std::filesystem::file_size("tessary.ini"));
 }
 
 // Real waits: the person's input meets the running work itself.
