@@ -85,6 +85,8 @@ class TreeSearch {
     Child MakeChild(uint64_t mover, uint64_t opponent, int bin) const;
     Child MakeLapChild(uint64_t mover, uint64_t opponent, int bin) const;
     void CountNode(int atPly);
+    // Out of line, so that the loops that count nodes carry nothing of the clock but a call.
+    [[gnu::noinline]] void ReadClock(int atPly);
     [[noreturn]] void Abandon(int atPly);
     void PublishLine() const;
 
@@ -282,7 +284,12 @@ Child TreeSearch<kStealer, kSkip>::MakeLapChild(uint64_t mover, uint64_t opponen
 template <bool kStealer, bool kSkip>
 inline void TreeSearch<kStealer, kSkip>::CountNode(int atPly) {
     ++nodes;
-    if (nodes % kClockInterval == 0 && SearchMustStop(engine)) Abandon(atPly);
+    if (nodes % kClockInterval == 0) ReadClock(atPly);
+}
+
+template <bool kStealer, bool kSkip>
+void TreeSearch<kStealer, kSkip>::ReadClock(int atPly) {
+    if (SearchMustStop(engine)) Abandon(atPly);
 }
 
 template <bool kStealer, bool kSkip>
