@@ -133,8 +133,7 @@ void Game::MakeMove(int32_t bin) {
     busy_ = false;
     observer_.MoveMade(move);
     if (settings_.autoAdjust) {
-        AdjustStrength(engine_, static_cast<int>(settings_.bottomPlayer),
-                       static_cast<int>(settings_.topPlayer));
+        AdjustStrength(engine_, settings_.bottomPlayer, settings_.topPlayer);
     }
     if (!board.IsGameOver()) {
         ComputerTurn();

@@ -259,7 +259,7 @@ TEST(AdjustStrengthDifferentialTest, MatchesReferenceForEveryLeadAndStrength) {
         engine->board.pits[kTopStore] = topStore;
         engine->maxSearchTime = time;
         engine->randomness = random;
-        AdjustStrength(*engine, bottomPlayer, topPlayer);
+        AdjustStrength(*engine, Player{bottomPlayer}, Player{topPlayer});
         int32_t expectedTime = time;
         int32_t expectedRandomness = random;
         ReferenceAdjustStrength(bottomStore, topStore, bottomPlayer, topPlayer, expectedTime,
