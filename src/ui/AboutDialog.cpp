@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "platform/DialogKeys.h"
 #include "resources/AboutDialogTemplate.h"
+#include "ui/DialogKeys.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "platform/DialogKeys.h"
 #include "platform/PressedLook.h"
 
 #include "platform/TemplateLayout.h"
 #include "resources/MainDialogTemplate.h"
 #include "ui/AboutDialog.h"
+#include "ui/DialogKeys.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PitName.h"
 #include "ui/ProgramIcon.h"

@@ -9,10 +9,11 @@
 #include <QShowEvent>
 #include <string_view>
 
-#include "platform/DialogKeys.h"
 #include "platform/MessageBox.h"
 #include "resources/OptionsDialogTemplate.h"
 #include "settings/SettingsTable.h"
+#include "ui/DialogKeys.h"
+#include "ui/NumberFieldValidator.h"
 
 namespace {
 
@@ -52,18 +53,16 @@ Player ShownKind(Player player) {
     return player == Player::Human ? Player::Human : Player::Computer;
 }
 
-// Checks the player's button, then clears the other: a click checks a radio button but never
-// clears one, not even its partner's.
+// The group is exclusive: checking one button clears the other.
 void ShowPlayer(QButtonGroup* group, Player player) {
-    const int chosen = static_cast<int>(player);
-    group->button(chosen)->setChecked(true);
-    for (QAbstractButton* button : group->buttons()) {
-        if (group->id(button) != chosen) button->setChecked(false);
-    }
+    group->button(static_cast<int>(player))->setChecked(true);
 }
 
+// Exclusive, so a click on the button already chosen leaves it chosen, and the arrow keys move
+// between the two.
 QButtonGroup* GroupPlayer(QWidget* dialog, QAbstractButton* human, QAbstractButton* computer) {
     auto* group = new QButtonGroup(dialog);
+    group->setExclusive(true);
     group->addButton(human, static_cast<int>(Player::Human));
     group->addButton(computer, static_cast<int>(Player::Computer));
     return group;
@@ -79,9 +78,18 @@ OptionsDialog::OptionsDialog(const Settings& settings, QWidget* parent)
                              controls_.Get<QRadioButton>(kIdcTopComputer))),
       bottomPlayer_(GroupPlayer(this, controls_.Get<QRadioButton>(kIdcBottomHuman),
                                 controls_.Get<QRadioButton>(kIdcBottomComputer))) {
+    ValidateNumberFields();
     ShowValues();
     controls_.FocusFirstTabStop();
     ConnectControls();
+}
+
+// The randomness field does not scroll sideways: it takes only as many digits as it shows.
+void OptionsDialog::ValidateNumberFields() {
+    for (const int id : {kIdcDelayEdit, kIdcTimeEdit, kIdcRandomnessEdit}) {
+        auto* edit = controls_.Get<QLineEdit>(id);
+        edit->setValidator(new NumberFieldValidator(edit, id == kIdcRandomnessEdit));
+    }
 }
 
 void OptionsDialog::ConnectControls() {

@@ -26,6 +26,7 @@ class OptionsDialog : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void ValidateNumberFields();
     void ConnectControls();
     void SetTopPlayer(Player player);
     void SetBottomPlayer(Player player);

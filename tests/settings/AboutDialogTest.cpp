@@ -78,8 +78,8 @@ TEST_F(AboutDialogTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
         }
         QTest::mouseClick(dialog.controls().Get(kIdOk), Qt::LeftButton);  // "Close"
     });
-    game->OnAbout();
-    game->OnAbout();
+    OnAbout();
+    OnAbout();
 
     ASSERT_EQ(2u, openings.size());
     EXPECT_EQ(openings[0], openings[1]) << "the list does not grow";
@@ -100,7 +100,7 @@ TEST_F(AboutDialogTest, HelpListIsNamedHelpAndCloseEndsTheWindow) {
         EXPECT_EQ("Help", SpokenName(dialog.controls().Get(kIdcHelpList)));
         QTest::mouseClick(dialog.controls().Get(kIdOk), Qt::LeftButton);
     });
-    game->OnAbout();
+    OnAbout();
     EXPECT_EQ(1, person.Openings());
 }
 

@@ -8,10 +8,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -20,6 +25,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "WidgetReading.h"
 #include "resources/OptionsDialogTemplate.h"
+#include "rules/Board.h"
 
 namespace {
 
@@ -213,6 +219,9 @@ TEST_F(OptionsDialogTest, MakingTheSecondPlayerAComputerWarnsOnce) {
             Click(dialog, c.makeHuman);
             EXPECT_FALSE(Checked(dialog, c.makeComputer));
             Click(dialog, c.makeComputer);
+            Click(dialog, c.makeComputer);
+            EXPECT_TRUE(Checked(dialog, c.makeComputer)) << "a click never clears the choice";
+            EXPECT_FALSE(Checked(dialog, c.makeHuman));
             Click(dialog, kIdOk);
         });
         EXPECT_EQ(Player::Computer, chosen.topPlayer);
@@ -340,6 +349,68 @@ TEST_F(OptionsDialogTest, EmptiedEditIsRefusedAndOkKeepsTheWindowOpen) {
     EXPECT_EQ(2500, chosen.maxSearchTime);
 }
 
+// Digits only, however many: a number too large for 32 bits is kept and reported. The
+// randomness field, which does not scroll sideways, takes only as many digits as it shows.
+TEST_F(OptionsDialogTest, NumberFieldsTakeDigitsAndTheRandomnessFieldStopsAtItsWidth) {
+    Run(Given(1, 0), [&](OptionsDialog& dialog) {
+        TypeOver(dialog, kIdcDelayEdit, "1a-2 +3.");
+        EXPECT_EQ("123", TextOf(dialog, kIdcDelayEdit));
+
+        boxes.Expect(kNotAnInteger, QMessageBox::Ok, QMessageBox::Ok);
+        TypeOver(dialog, kIdcTimeEdit, "9999999999");
+        EXPECT_EQ("9999999999", TextOf(dialog, kIdcTimeEdit));
+        EXPECT_EQ(1u, boxes.Shown().size()) << "the tenth digit is reported, not dropped";
+        TypeOver(dialog, kIdcTimeEdit, "5");
+
+        const std::string typed = "12345678901234567890";
+        TypeOver(dialog, kIdcRandomnessEdit, typed.c_str());
+        const auto* randomness = dialog.controls().Get<QLineEdit>(kIdcRandomnessEdit);
+        const std::string kept = randomness->text().toStdString();
+        EXPECT_FALSE(kept.empty());
+        EXPECT_LT(kept.size(), typed.size());
+        EXPECT_EQ(typed.substr(0, kept.size()), kept);
+        EXPECT_LE(randomness->fontMetrics().horizontalAdvance(randomness->text()),
+                  randomness->width());
+        EXPECT_EQ(1u, boxes.Shown().size());
+        Click(dialog, kIdCancel);
+    });
+}
+
+// Whatever modifiers are held: Enter presses the focused push button, else OK; Escape cancels.
+TEST_F(OptionsDialogTest, EnterPressesTheFocusedButtonElseOkAndEscapeCancels) {
+    int result = 0;
+    const Settings chosen = Run(
+        Given(1, 0),
+        [&](OptionsDialog& dialog) {
+            TypeOver(dialog, kIdcTimeEdit, "1234");
+            QWidget* loadDefaults = WidgetOf(dialog, kIdcLoadDefaults);
+            loadDefaults->setFocus();
+            QTest::keyClick(loadDefaults, Qt::Key_Return);
+            EXPECT_EQ("4000", TextOf(dialog, kIdcTimeEdit)) << "Load Defaults was pressed";
+            EXPECT_TRUE((&dialog)->isVisible());
+
+            TypeOver(dialog, kIdcTimeEdit, "2500");
+            WidgetOf(dialog, kIdcTimeEdit)->setFocus();
+            QTest::keyClick(WidgetOf(dialog, kIdcTimeEdit), Qt::Key_Enter, Qt::ShiftModifier);
+        },
+        &result);
+    EXPECT_EQ(QDialog::Accepted, result);
+    EXPECT_EQ(2500, chosen.maxSearchTime);
+
+    Run(
+        Given(1, 0),
+        [&](OptionsDialog& dialog) {
+            TypeOver(dialog, kIdcTimeEdit, "77");
+            QTest::keyClick(WidgetOf(dialog, kIdcTimeEdit), Qt::Key_Escape);
+        },
+        &result);
+    EXPECT_EQ(QDialog::Rejected, result);
+}
+
+bool SamePosition(const Board& a, const Board& b) {
+    return std::equal(std::begin(a.pits), std::end(a.pits), std::begin(b.pits)) && a.turn == b.turn;
+}
+
 class OnOptionsTest : public GameWindowFixture {
   protected:
     ScriptedMessageBoxes boxes;
@@ -359,7 +430,6 @@ void ChangeEverything(OptionsDialog& dialog) {
 }
 
 TEST_F(OnOptionsTest, OkCopiesEveryValueBack) {
-    CGameDlg& window = *game;
     ModalSteps<OptionsDialog> person([&](OptionsDialog& dialog) {
         EXPECT_EQ("0", TextOf(dialog, kIdcRandomnessEdit));
         EXPECT_EQ("4000", TextOf(dialog, kIdcTimeEdit));
@@ -374,43 +444,46 @@ TEST_F(OnOptionsTest, OkCopiesEveryValueBack) {
         ChangeEverything(dialog);
         Click(dialog, kIdOk);
     });
-    window.boardPtr->pits[0] = 5;  // not shown until the next refresh
-    window.OnOptions();
+    const Game& played = game->CurrentGame();
+    const Board before = played.Position();
+    OnOptions();
     ASSERT_EQ(1, person.Openings());
-    EXPECT_EQ("4", window.binButtons[0]->GetWindowText()) << "a person to move: no refresh";
-    EXPECT_EQ(0, window.enginePtr->historyCount);
+    EXPECT_TRUE(SamePosition(before, played.Position())) << "a person to move: no move";
 
-    EXPECT_EQ(0, window.topPlayer);
-    EXPECT_EQ(0, window.bottomPlayer);
-    EXPECT_EQ(7, window.enginePtr->randomness);
-    EXPECT_EQ(1234, window.enginePtr->maxSearchTime);
-    EXPECT_EQ(0, window.switchFirstOnNew);
-    EXPECT_EQ(0, window.animate);
-    EXPECT_EQ(55, window.animationDelay);
-    EXPECT_TRUE(window.autoAdjust);
-    EXPECT_TRUE(window.boardPtr->takeStealer);
-    EXPECT_FALSE(window.boardPtr->skipOpponent);
+    const Settings settings = played.CurrentSettings();
+    EXPECT_EQ(Player::Human, settings.topPlayer);
+    EXPECT_EQ(Player::Human, settings.bottomPlayer);
+    EXPECT_EQ(7, settings.randomness);
+    EXPECT_EQ(1234, settings.maxSearchTime);
+    EXPECT_EQ(0, settings.switchFirstOnNew);
+    EXPECT_EQ(0, settings.animate);
+    EXPECT_EQ(55, settings.animationDelay);
+    EXPECT_TRUE(settings.autoAdjust);
+    EXPECT_TRUE(played.Position().takeStealer);
+    EXPECT_FALSE(played.Position().skipOpponent);
 }
 
 TEST_F(OnOptionsTest, CancelCopiesNothingBack) {
-    CGameDlg& window = *game;
     ModalSteps<OptionsDialog> person([&](OptionsDialog& dialog) {
         ChangeEverything(dialog);
         Click(dialog, kIdCancel);
     });
-    window.OnOptions();
+    const Game& played = game->CurrentGame();
+    const Board before = played.Position();
+    OnOptions();
     ASSERT_EQ(1, person.Openings());
-    EXPECT_EQ(0, window.enginePtr->historyCount);
-    EXPECT_EQ(1, window.topPlayer);
-    EXPECT_EQ(0, window.bottomPlayer);
-    EXPECT_EQ(0, window.enginePtr->randomness);
-    EXPECT_EQ(4000, window.enginePtr->maxSearchTime);
-    EXPECT_EQ(1, window.switchFirstOnNew);
-    EXPECT_EQ(1, window.animate);
-    EXPECT_EQ(300, window.animationDelay);
-    EXPECT_FALSE(window.autoAdjust);
-    EXPECT_FALSE(window.boardPtr->takeStealer);
-    EXPECT_TRUE(window.boardPtr->skipOpponent);
+    EXPECT_TRUE(SamePosition(before, played.Position())) << "no move";
+    const Settings settings = played.CurrentSettings();
+    EXPECT_EQ(Player::Computer, settings.topPlayer);
+    EXPECT_EQ(Player::Human, settings.bottomPlayer);
+    EXPECT_EQ(0, settings.randomness);
+    EXPECT_EQ(4000, settings.maxSearchTime);
+    EXPECT_EQ(1, settings.switchFirstOnNew);
+    EXPECT_EQ(1, settings.animate);
+    EXPECT_EQ(300, settings.animationDelay);
+    EXPECT_FALSE(settings.autoAdjust);
+    EXPECT_FALSE(played.Position().takeStealer);
+    EXPECT_TRUE(played.Position().skipOpponent);
 }
 
 // The bottom computer is to move when the window closes, by OK or not. It moves at once; its
@@ -418,31 +491,42 @@ TEST_F(OnOptionsTest, CancelCopiesNothingBack) {
 class ComputerToMoveTest : public OnOptionsTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ComputerToMoveTest, MovesAtOnceWithoutTheThinkingNote) {
-    CGameDlg& window = *game;
-    // No bin of the bottom row reaches the store: one move, then the top person is to move.
-    const std::array<int32_t, kPitCount> pits = {1, 1, 1, 1, 0, 0, 0, 4, 4, 4, 4, 4, 4, 0};
-    for (int pit = 0; pit < kPitCount; ++pit) window.boardPtr->pits[pit] = pits[pit];
-    window.boardPtr->turn = 0;
-    window.topPlayer = 0;
-    window.enginePtr->maxSearchTime = 30;
+    Game& played = game->CurrentGame();
+    ASSERT_EQ(0, played.Position().turn) << "the bottom side opens";
+    Settings settings = played.CurrentSettings();
+    settings.topPlayer = Player::Human;
+    settings.maxSearchTime = 30;
+    settings.animationDelay = 20;
     const bool ok = GetParam() == kIdOk;
-    if (!ok) window.bottomPlayer = 1;
+    if (!ok) settings.bottomPlayer = Player::Computer;
+    played.ApplySettings(settings);
 
-    int frames = 0;
-    onWait = [&] {
-        ++frames;
-        EXPECT_FALSE(window.thinkingText.IsWindowVisible());
-        EXPECT_TRUE(window.optionsButton.IsWindowVisible());
-    };
     ModalSteps<OptionsDialog> person([&](OptionsDialog& dialog) {
         if (ok) Click(dialog, kIdcBottomComputer);
         Click(dialog, GetParam());
     });
-    window.OnOptions();
+    OnOptions();
+    ASSERT_EQ(1, person.Openings());
+    EXPECT_TRUE(played.ComputerMoving()) << "it moves at once";
 
-    EXPECT_EQ(1, window.bottomPlayer);
-    EXPECT_EQ(1, window.enginePtr->historyCount);
-    EXPECT_EQ(1, window.boardPtr->turn);
+    const QLabel* thinking = Showing<QLabel>("Please be patient. I'm thinking...");
+    const QPushButton* options = Showing<QPushButton>("Options");
+    // Its first move only: a free move lets it move again, as its own turns.
+    int frames = 0;
+    bool firstMoveShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        firstMoveShown = firstMoveShown || (frames > 0 && !played.Busy());
+        if (firstMoveShown || !played.Busy()) return;
+        ++frames;
+        EXPECT_FALSE(thinking->isVisible());
+        EXPECT_TRUE(options->isVisible());
+    });
+    watch.start(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !played.ComputerMoving() && !played.Busy(); }, 30000));
+
+    EXPECT_EQ(Player::Computer, played.CurrentSettings().bottomPlayer);
+    EXPECT_EQ(1, played.Position().turn) << "the top person is to move";
     EXPECT_GT(frames, 0) << "the move was animated";
 }
 

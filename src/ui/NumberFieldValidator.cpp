@@ -1,7 +1,8 @@
-#include "platform/EditValidator.h"
+#include "ui/NumberFieldValidator.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -11,21 +12,19 @@ constexpr int kCursorMargin = 2;  // the blank a line edit keeps on each side of
 
 }  // namespace
 
-EditValidator::EditValidator(QLineEdit* edit, bool digitsOnly, bool scrollsSideways)
-    : QValidator(edit), edit_(edit), digitsOnly_(digitsOnly), scrollsSideways_(scrollsSideways) {}
+NumberFieldValidator::NumberFieldValidator(QLineEdit* edit, bool stopsAtWidth)
+    : QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit),
+      edit_(edit),
+      stopsAtWidth_(stopsAtWidth) {}
 
-QValidator::State EditValidator::validate(QString& input, int&) const {
-    if (digitsOnly_) {
-        for (const QChar c : input) {
-            if (c < u'0' || c > u'9') return Invalid;
-        }
-    }
-    if (!scrollsSideways_ && !Fits(input)) return Invalid;
-    return Acceptable;
+QValidator::State NumberFieldValidator::validate(QString& input, int& position) const {
+    const State digits = QRegularExpressionValidator::validate(input, position);
+    if (digits == Invalid || (stopsAtWidth_ && !Fits(input))) return Invalid;
+    return digits;
 }
 
 // The room for text is the edit's contents less the frame and the margins the style draws.
-bool EditValidator::Fits(const QString& text) const {
+bool NumberFieldValidator::Fits(const QString& text) const {
     QStyleOptionFrame option;
     option.initFrom(edit_);
     option.lineWidth = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,

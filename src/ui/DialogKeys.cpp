@@ -1,4 +1,4 @@
-#include "platform/DialogKeys.h"
+#include "ui/DialogKeys.h"
 
 #include <QDialog>
 #include <QKeyEvent>
