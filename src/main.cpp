@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerCommandLine(decision, std::cout, std::cerr))
         return *status;
     QApplication application(argc, argv);
+    // The menu entry's name: Wayland's app id, by which the desktop finds the entry and its icon.
+    QGuiApplication::setDesktopFileName("io.github.tessary.tessary");
     MainWindow window;
     QObject::connect(&window, &QDialog::finished, &application, &QApplication::quit);
     window.show();
