@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-comic-neue
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
-    xvfb xauth weston qt6-wayland imagemagick
+    xvfb xauth weston qt6-wayland qt6ct imagemagick
 )
 
 missing=()
