@@ -91,7 +91,6 @@ TEST_P(ContrastTest, FrameBinsAndGreyedCountsStandOutInThePalette) {
 
     const double scale = window.devicePixelRatioF();
     const QImage image = Render(&window);
-    image.save(QString("/tmp/desk-contrast-%1.png").arg(GetParam()));
     const std::string name = palette_.name;
     const QColor background = CommonColour(image, image.rect());
 
