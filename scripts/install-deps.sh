@@ -11,6 +11,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
     xvfb xauth
     strace
+    weston qt6-wayland qt6ct imagemagick
 )
 
 missing=()

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
         return *status;
     KeepTheTraceOutOfTheJournal(std::getenv("JOURNAL_STREAM"));
     QApplication application(argc, argv);
+    // The menu entry's name: Wayland's app id, by which the desktop finds the entry and its icon.
+    QGuiApplication::setDesktopFileName("io.github.tessary.tessary");
     MainWindow window;
     QObject::connect(&window, &QDialog::finished, &application, &QApplication::quit);
     window.show();
