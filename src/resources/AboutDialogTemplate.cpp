@@ -4,10 +4,7 @@ namespace {
 
 DialogTemplate MakeAboutDialogTemplate() {
     using K = ControlKind;
-    constexpr unsigned kListStyle =
-        kTabStop | kVScroll | kHScroll | kDisableNoScroll | kExtendedSelection | kNoBorder;
     return DialogTemplate{
-        147,
         "Tessary - About",
         "Comic Sans MS",
         8,
@@ -16,7 +13,7 @@ DialogTemplate MakeAboutDialogTemplate() {
         false,
         {
             {kIdOk, K::DefaultPushButton, "Close", 81, 201, 50, 14, kTabStop},
-            {kIdcHelpList, K::ListBox, "", 2, 6, 216, 198, kListStyle},
+            {kIdcHelpList, K::ListBox, "", 2, 6, 216, 198, kTabStop},
         },
     };
 }

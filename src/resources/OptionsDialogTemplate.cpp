@@ -11,7 +11,6 @@ constexpr unsigned kNumberEdit = kTabStop;
 DialogTemplate MakeOptionsDialogTemplate() {
     using K = ControlKind;
     return DialogTemplate{
-        136,
         "Tessary - Options",
         "Comic Sans MS",
         8,
@@ -48,7 +47,7 @@ DialogTemplate MakeOptionsDialogTemplate() {
              92,
              61,
              39,
-             kTabStop | kSorted | kVScroll,
+             kTabStop | kSorted,
              {"1. Beginner", "2. Intermediate", "3. Expert"}},
             {kIdcTimeEdit, K::Edit, "", 148, 109, 32, 12, kNumberEdit},
             {kIdcRandomnessEdit, K::Edit, "", 148, 126, 22, 12, kNumberEdit},
