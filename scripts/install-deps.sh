@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build, the tests and the program need and this
-# machine lacks. Uses sudo when not run as root.
+# machine lacks. Uses sudo when not run as root. With --screen-reader it also installs what
+# scripts/check-screen-reader.sh needs to hear the program through a real screen reader.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
     xvfb xauth
 )
+if [ "${1:-}" = --screen-reader ]; then
+    packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng at-spi2-core xdotool dbus-x11)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
