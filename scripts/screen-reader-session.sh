@@ -42,7 +42,10 @@ EOF
     wait_until "[ -s '$work/speechd.pid' ]" 10 "speech-dispatcher"
     session_pids+=("$(cat "$work/speechd.pid")")
 
-    orca --replace >"$work/orca.log" 2>&1 &
+    # TESSARY_ORCA_DEBUG=1 keeps Orca's own account of every event in orca-debug.txt.
+    local debug=()
+    [ "${TESSARY_ORCA_DEBUG:-}" = 1 ] && debug=(--debug-file="$work/orca-debug.txt")
+    orca --replace "${debug[@]}" >"$work/orca.log" 2>&1 &
     session_pids+=($!)
     wait_until_spoken "Screen reader on" 30
 
@@ -83,10 +86,13 @@ wait_until() {
     done
 }
 
-# Every text Orca handed to speech-dispatcher, one a line, in order.
+# Every text Orca handed to speech-dispatcher, in order, one a line (the lines of a text
+# joined), without its speech markup.
 spoken() {
-    sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$work/log/speech-dispatcher.log" \
-        2>/dev/null | sed 's/<[^>]*>//g'
+    [ -f "$work/log/speech-dispatcher.log" ] || return 0
+    perl -0777 -ne 'while (/Queueing message \|(.*?)\| with priority/sg) {
+        my $text = $1; $text =~ s/<[^>]*>//g; $text =~ s/\s*\n\s*/ /g; print "$text\n" }' \
+        "$work/log/speech-dispatcher.log"
 }
 
 spoken_count() {
@@ -102,5 +108,13 @@ spoken_since() {
 
 wait_until_spoken() {
     local pattern=$1 seconds=$2 from=${3:-0}
-    wait_until "spoken_since $from '$pattern'" "$seconds" "speech matching \"$pattern\""
+    local tries=$((seconds * 10))
+    until spoken_since "$from" "$pattern"; do
+        tries=$((tries - 1))
+        if [ "$tries" -le 0 ]; then
+            echo "check-screen-reader: nothing spoken matched \"$pattern\"" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
 }

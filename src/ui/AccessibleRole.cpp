@@ -25,4 +25,10 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
     }();
     (void)installed;
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+    RenewAccessible(widget);
+}
+
+void RenewAccessible(QObject* object) {
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -31,6 +32,7 @@ BoardCursor::BoardCursor(const std::array<QPushButton*, kPitCount>& pits,
     for (int pit = 0; pit < kPitCount; ++pit) {
         if (IsBin(pit)) pits_[pit]->installEventFilter(this);
     }
+    for (QPushButton* button : commandButtons_) button->installEventFilter(this);
 }
 
 void BoardCursor::EnterBoard() {
@@ -66,12 +68,19 @@ void BoardCursor::KeepFocusOnBoard(const int32_t (&counts)[kPitCount], int32_t g
     }
 }
 
+// A push button would move the focus to the nearest command button in the arrow's direction.
 bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    const int pit = FocusedPit();
-    if (pit < 0 || watched != pits_[pit]) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    const auto command = std::find(commandButtons_.begin(), commandButtons_.end(), watched);
+    if (command != commandButtons_.end()) {
+        if (key->key() != Qt::Key_Up) return false;
+        if (event->type() == QEvent::KeyPress) EnterBoard();
+        return true;
+    }
+    const int pit = FocusedPit();
+    if (pit < 0 || watched != pits_[pit]) return false;
     const int32_t side = SideOf(pit);
     switch (key->key()) {
         case Qt::Key_Left:

@@ -20,6 +20,7 @@
 #include "ui/AccessibleRole.h"
 #include "ui/Announcer.h"
 #include "ui/BoardCursor.h"
+#include "ui/PitAccessible.h"
 #include "ui/ProgramIcon.h"
 
 namespace {
@@ -59,8 +60,10 @@ MainWindow::~MainWindow() {
 
 void MainWindow::MakeControls() {
     const TemplateControls controls = PlaceTemplate(this, MainDialogTemplate());
-    for (int pit = 0; pit < kPitCount; ++pit)
+    for (int pit = 0; pit < kPitCount; ++pit) {
         pitButtons_[pit] = controls.Get<QPushButton>(kPitIds[pit]);
+        NamePitButton(pitButtons_[pit], pit);
+    }
     newButton_ = controls.Get<QPushButton>(kIdcNew);
     optionsButton_ = controls.Get<QPushButton>(kIdcOptions);
     aboutButton_ = controls.Get<QPushButton>(kIdcAbout);

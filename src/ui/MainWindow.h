@@ -54,7 +54,7 @@ class MainWindow : public QDialog, private GameObserver {
     void MakeControls();
     void NameTurnLabels();
     void ShowPosition(const int32_t (&counts)[kPitCount], int32_t greyedSource);
-    void ShowPitCounts(const int32_t (&counts)[kPitCount]);
+    void ShowPitCounts(const int32_t (&counts)[kPitCount], int32_t greyedSource);
     void ShowTurnLabels();
     void ShowTotals();
     void ShowCommandButtons(bool show);

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/PitName.h"
 #include "platform/PressedLook.h"
 #include "ui/BoardCursor.h"
 #include "ui/MainWindow.h"
@@ -38,23 +37,19 @@ void MainWindow::PositionChanged() {
 // `greyedSource` is the bin of a move being shown, greyed whatever it holds, or -1.
 void MainWindow::ShowPosition(const int32_t (&counts)[kPitCount], int32_t greyedSource) {
     cursor_->KeepFocusOnBoard(counts, greyedSource);
-    ShowPitCounts(counts);
+    ShowPitCounts(counts, greyedSource);
     ShowTurnLabels();
-    if (greyedSource >= 0) SetEnabled(pitButtons_[greyedSource], false);
     ShowTotals();
 }
 
-// An empty bin or store is greyed; an enabled button is left alone.
-void MainWindow::ShowPitCounts(const int32_t (&counts)[kPitCount]) {
+// An empty bin or store is greyed, and so is the bin of a move being shown, whatever it holds.
+// Each button changes only as far as it must: every change goes out to screen readers.
+void MainWindow::ShowPitCounts(const int32_t (&counts)[kPitCount], int32_t greyedSource) {
     for (int pit = 0; pit < kPitCount; ++pit) {
         QPushButton* button = pitButtons_[pit];
         button->setText(QString::number(counts[pit]));
-        SetAccessibleName(button, QString::fromStdString(PitAccessibleName(pit, counts[pit])));
-        if (counts[pit] == 0) {
-            SetEnabled(button, false);
-        } else if (!button->isEnabled()) {
-            SetEnabled(button, true);
-        }
+        const bool enabled = counts[pit] != 0 && pit != greyedSource;
+        if (button->isEnabled() != enabled) SetEnabled(button, enabled);
     }
 }
 
