@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-comic-neue
+    qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-comic-neue
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
     xvfb xauth
