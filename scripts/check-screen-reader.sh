@@ -132,6 +132,8 @@ play_game() {
 keys_while_computer_moves() {
     press 1 '^The computer is moving\.$' 3
     press Up '^(Bottom|Top) bin [1-6], [0-9]+ stones? push button' 3
+    # Orca's own "where am I"
+    press KP_Enter 'bin [1-6]' 3
     press space '^The computer is moving\.$' 3
 }
 
@@ -195,7 +197,7 @@ check_nothing_stale() {
 tab_to() {
     local name=$1 tries
     for tries in 1 2 3 4 5; do
-        press Tab "push button"
+        press Tab "push button" 3
         spoken_after "$last_from" | grep -q "^$name push button" && return 0
     done
     fail "Tab never reached $name"
@@ -249,6 +251,7 @@ check_moves
 
 # Yes: the computer opens the new game; the old end is not read out again.
 check_nothing_stale Return "the result question" 1
+focus_window
 wait_until_spoken "$persons_turn" 60 "$(($(spoken_count) - 1))" 2>/dev/null ||
     fail "the computer did not open the new game"
 
@@ -260,6 +263,7 @@ check_nothing_stale space "New"
 tab_to Options
 press space 'Options'
 check_nothing_stale Return "Options"
+focus_window
 
 echo "Transcript:"
 transcript

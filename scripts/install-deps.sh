@@ -11,6 +11,8 @@ packages=(
     clang libclang-rt-dev
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
     xvfb xauth
+    strace
+    weston qt6-wayland qt6ct imagemagick
 )
 if [ "${1:-}" = --screen-reader ]; then
     packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng at-spi2-core xdotool dbus-x11)

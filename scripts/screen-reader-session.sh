@@ -52,7 +52,12 @@ EOF
     (cd "$work/game" && exec "$program" >"$work/program.log" 2>&1) &
     program_pid=$!
     session_pids+=("$program_pid")
-    # There is no window manager to hand the new window the keyboard.
+    focus_window
+}
+
+# There is no window manager to hand the main window the keyboard, at its start or when a
+# window above it closes.
+focus_window() {
     local window
     window=$(xdotool search --sync --onlyvisible --name '^Tessary v' | head -n 1)
     xdotool windowfocus --sync "$window"

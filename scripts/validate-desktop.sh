@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Validates the menu entry and the AppStream data, both as the build folder (default
 # build/release) holds them and as `cmake --install` lays them out from it, and checks that the
-# installed tree holds the program the entry starts and every icon it names.
+# installed tree holds the program the entry starts and every icon it names. AppStream's
+# --pedantic hints are shown too; Debian 12's appstreamcli (0.16) knows no <developer> tag yet
+# and reports it as an unknown tag, a hint that does not fail the check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,6 +46,9 @@ grep -q "^Exec=.*exec $program\"\$" "$share/applications/$app_id.desktop" ||
 grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop" ||
     fail "the menu entry does not name the icon $app_id"
 [ -s "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "missing the scalable icon"
+[ -s "$share/icons/hicolor/symbolic/apps/$app_id-symbolic.svg" ] || fail "missing the symbolic icon"
+grep -qx "StartupNotify=true" "$share/applications/$app_id.desktop" ||
+    fail "the menu entry does not ask for start-up notification"
 for size in 16 32 48 64 128 256; do
     check_icon "$share/icons/hicolor/${size}x${size}/apps/$app_id.png" "$size"
 done

@@ -1,15 +1,21 @@
 #include <QApplication>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/CommandLine.h"
+#include "cli/StandardOutput.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
+    SurviveAClosedOutput();
     // Read before QApplication exists, which needs a display.
     const CommandLineDecision decision = ParseCommandLine({argv + 1, argv + argc});
     if (const std::optional<int> status = AnswerCommandLine(decision, std::cout, std::cerr))
         return *status;
+    KeepTheTraceOutOfTheJournal(std::getenv("JOURNAL_STREAM"));
     QApplication application(argc, argv);
+    // The menu entry's name: Wayland's app id, by which the desktop finds the entry and its icon.
+    QGuiApplication::setDesktopFileName("io.github.tessary.tessary");
     MainWindow window;
     QObject::connect(&window, &QDialog::finished, &application, &QApplication::quit);
     window.show();

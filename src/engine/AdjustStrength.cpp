@@ -7,10 +7,10 @@ namespace {
 
 constexpr int32_t kMinimumTime = 100;
 
-int PersonsLead(const Board& board, int bottomPlayer, int topPlayer) {
-    if (bottomPlayer == 0 && topPlayer == 1)
+int PersonsLead(const Board& board, Player bottomPlayer, Player topPlayer) {
+    if (bottomPlayer == Player::Human && topPlayer == Player::Computer)
         return board.pits[kBottomStore] - board.pits[kTopStore];
-    if (bottomPlayer == 1 && topPlayer == 0)
+    if (bottomPlayer == Player::Computer && topPlayer == Player::Human)
         return board.pits[kTopStore] - board.pits[kBottomStore];
     return 0;
 }
@@ -38,7 +38,7 @@ int32_t AdjustedRandomness(int32_t randomness, int lead) {
 
 }  // namespace
 
-void AdjustStrength(CSearchEngine& engine, int bottomPlayer, int topPlayer) {
+void AdjustStrength(CSearchEngine& engine, Player bottomPlayer, Player topPlayer) {
     const int lead = PersonsLead(engine.board, bottomPlayer, topPlayer);
     engine.maxSearchTime = AdjustedTime(engine.maxSearchTime, lead);
     engine.randomness = AdjustedRandomness(engine.randomness, lead);

@@ -73,12 +73,20 @@ class TreeSearch {
     static constexpr const ShortSowingPlans& kPlans = SowingPlansFor(kSkip);
 
     int Below(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
+    int Interior(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
+    // Inlined into the loop above the leaf parents, so that loop calls nothing on its usual path.
+    [[gnu::always_inline]] int LeafParent(uint64_t mover, uint64_t opponent, int atPly, int beta);
+    template <bool kAboveLeafParents>
     int Moves(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
+    [[gnu::noinline]] int RareLeaves(uint64_t mover, uint64_t opponent, int atPly, int beta);
     template <bool kCountEach>
-    int Leaves(uint64_t mover, uint64_t opponent, int atPly, int beta);
+    [[gnu::always_inline]] int Leaves(uint64_t mover, uint64_t opponent, int atPly, int beta,
+                                      bool mayEnd);
     Child MakeChild(uint64_t mover, uint64_t opponent, int bin) const;
     Child MakeLapChild(uint64_t mover, uint64_t opponent, int bin) const;
     void CountNode(int atPly);
+    // Out of line, so that the loops that count nodes carry nothing of the clock but a call.
+    [[gnu::noinline]] void ReadClock(int atPly);
     [[noreturn]] void Abandon(int atPly);
     void PublishLine() const;
 
@@ -87,11 +95,21 @@ class TreeSearch {
     const int rootPly;
     // From this ply on, a node's children are all leaves: the depth, pv or history runs out.
     const int leafParentPly;
-    int8_t line[kMaxPly + 1];  // the move made at each ply of the node being searched
-    int8_t lengths[kMaxPly + 1];
-    // Row p holds from column p on the best line below the node at ply p, as pv does; rows are
-    // copied whole, whatever their length.
-    alignas(16) int8_t rows[kMaxPly + 1][kMaxPly];
+    // What the search keeps for one ply, in 64 bytes, so that a node reaches its own ply and its
+    // children's from one address:
+    //
+    //   byte   0 ........ 31 | 32   | 33     | 34 .. 63
+    //         | row          | line | length | unused
+    //
+    // The row holds from column p on the best line below the node at ply p, as pv's row p does,
+    // and is copied whole, whatever its length; length is one past its end, as pvLength. line is
+    // the move made at the ply on the way to the node being searched.
+    struct alignas(64) Ply {
+        int8_t row[kMaxPly];
+        int8_t line;
+        int8_t length;
+    };
+    Ply plies[kMaxPly + 1];
 };
 
 template <bool kStealer, bool kSkip>
@@ -105,7 +123,7 @@ TreeSearch<kStealer, kSkip>::TreeSearch(CSearchEngine& engine, int depth)
 template <bool kStealer, bool kSkip>
 int TreeSearch<kStealer, kSkip>::Run(int alpha, int beta) {
     const Board& board = engine.board;
-    lengths[rootPly] = static_cast<int8_t>(rootPly);
+    plies[rootPly].length = static_cast<int8_t>(rootPly);
     const int value =
         Below(Pack(board.pits, board.turn), Pack(board.pits, 1 - board.turn), rootPly, alpha, beta);
     engine.nodeCount = static_cast<int32_t>(nodes);
@@ -116,42 +134,74 @@ int TreeSearch<kStealer, kSkip>::Run(int alpha, int beta) {
 template <bool kStealer, bool kSkip>
 inline int TreeSearch<kStealer, kSkip>::Below(uint64_t mover, uint64_t opponent, int atPly,
                                               int alpha, int beta) {
-    if (atPly < leafParentPly) return Moves(mover, opponent, atPly, alpha, beta);
-    // Unless the clock is to be read at one of the children, they are counted all at once.
-    if (nodes % kClockInterval + kMostChildren >= kClockInterval) {
-        return Leaves<true>(mover, opponent, atPly, beta);
-    }
-    return Leaves<false>(mover, opponent, atPly, beta);
+    if (atPly < leafParentPly) return Interior(mover, opponent, atPly, alpha, beta);
+    return LeafParent(mover, opponent, atPly, beta);
 }
 
-// A node whose children are not all leaves.
+// The nodes just above the leaf parents get a loop of their own: it calls nothing, so what it
+// keeps from child to child stays in registers instead of going to the stack around a call.
 template <bool kStealer, bool kSkip>
+inline int TreeSearch<kStealer, kSkip>::Interior(uint64_t mover, uint64_t opponent, int atPly,
+                                                 int alpha, int beta) {
+    if (atPly + 1 < leafParentPly) return Moves<false>(mover, opponent, atPly, alpha, beta);
+    return Moves<true>(mover, opponent, atPly, alpha, beta);
+}
+
+template <bool kStealer, bool kSkip>
+inline int TreeSearch<kStealer, kSkip>::LeafParent(uint64_t mover, uint64_t opponent, int atPly,
+                                                   int beta) {
+    if (nodes % kClockInterval + kMostChildren >= kClockInterval || ChildMayEnd(mover, opponent)) {
+        return RareLeaves(mover, opponent, atPly, beta);
+    }
+    return Leaves<false>(mover, opponent, atPly, beta, false);
+}
+
+// Leaf parents of the two rare kinds, kept out of the loop above them: the clock is to be read
+// at one of the children, so each is counted as it is entered; or a child may end the game, so
+// each is made to see whether it does.
+template <bool kStealer, bool kSkip>
+int TreeSearch<kStealer, kSkip>::RareLeaves(uint64_t mover, uint64_t opponent, int atPly,
+                                            int beta) {
+    const bool mayEnd = ChildMayEnd(mover, opponent);
+    if (nodes % kClockInterval + kMostChildren >= kClockInterval) {
+        return Leaves<true>(mover, opponent, atPly, beta, mayEnd);
+    }
+    return Leaves<false>(mover, opponent, atPly, beta, mayEnd);
+}
+
+// A node whose children are not all leaves; with kAboveLeafParents, all of them are leaf
+// parents.
+template <bool kStealer, bool kSkip>
+template <bool kAboveLeafParents>
 int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int atPly, int alpha,
                                        int beta) {
     const int childPly = atPly + 1;
-    const bool mayEnd = ChildMayEnd(mover, opponent);
     int best = -kInfinity;
     for (uint64_t bins = NonEmptyBins(mover); bins != 0 && best < beta;) {
         const int bin = TakeHighestBin(bins);
         if (best > alpha) alpha = best;
         const int move = FirstPosition(mover) + bin;
-        line[atPly] = static_cast<int8_t>(move);
+        plies[atPly].line = static_cast<int8_t>(move);
         const Child child = MakeChild(mover, opponent, bin);
-        lengths[childPly] = static_cast<int8_t>(childPly);
+        plies[childPly].length = static_cast<int8_t>(childPly);
         CountNode(childPly);
         int value;
-        if (mayEnd && child.Ends()) {
+        if (child.Ends()) {
             value = child.LeafValue(mover);
+        } else if (kAboveLeafParents) {
+            value = child.IsFreeMoveOf(mover)
+                        ? LeafParent(child.mover, child.opponent, childPly, beta)
+                        : -LeafParent(child.mover, child.opponent, childPly, -alpha);
         } else if (child.IsFreeMoveOf(mover)) {
-            value = Below(child.mover, child.opponent, childPly, alpha, beta);
+            value = Interior(child.mover, child.opponent, childPly, alpha, beta);
         } else {
-            value = -Below(child.mover, child.opponent, childPly, -beta, -alpha);
+            value = -Interior(child.mover, child.opponent, childPly, -beta, -alpha);
         }
         if (value > best) {
             best = value;
-            std::memcpy(rows[atPly], rows[childPly], sizeof rows[atPly]);
-            rows[atPly][atPly] = static_cast<int8_t>(move);
-            lengths[atPly] = lengths[childPly];
+            std::memcpy(plies[atPly].row, plies[childPly].row, sizeof plies[atPly].row);
+            plies[atPly].row[atPly] = static_cast<int8_t>(move);
+            plies[atPly].length = plies[childPly].length;
         }
     }
     return best;
@@ -162,9 +212,9 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
 // abandoned there; otherwise they are counted at the end.
 template <bool kStealer, bool kSkip>
 template <bool kCountEach>
-int TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int atPly, int beta) {
+inline int TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int atPly,
+                                               int beta, bool mayEnd) {
     const int childPly = atPly + 1;
-    const bool mayEnd = ChildMayEnd(mover, opponent);
     const int lead = StoreCount(mover) - StoreCount(opponent);
     int best = -kInfinity;
     uint32_t children = 0;
@@ -172,7 +222,7 @@ int TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int a
         const int bin = TakeHighestBin(bins);
         const int move = FirstPosition(mover) + bin;
         if (kCountEach) {
-            line[atPly] = static_cast<int8_t>(move);
+            plies[atPly].line = static_cast<int8_t>(move);
             CountNode(childPly);
         }
         const int stones = Count(mover, bin);
@@ -188,8 +238,8 @@ int TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int a
         }
         if (value > best) {
             best = value;
-            rows[atPly][atPly] = static_cast<int8_t>(move);
-            lengths[atPly] = static_cast<int8_t>(childPly);
+            plies[atPly].row[atPly] = static_cast<int8_t>(move);
+            plies[atPly].length = static_cast<int8_t>(childPly);
         }
     }
     if (!kCountEach) nodes += children;
@@ -202,6 +252,8 @@ inline Child TreeSearch<kStealer, kSkip>::MakeChild(uint64_t mover, uint64_t opp
     const int stones = Count(mover, bin);
     if (stones >= kLap) return MakeLapChild(mover, opponent, bin);
     const SowingPlan& plan = kPlans[bin][stones];
+    // Read before the capture, whose work would otherwise make the plan's address be found again.
+    const bool freeMove = plan.freeMove;
     uint64_t own = (mover & plan.keep) + plan.moverAdd;
     uint64_t other = opponent + plan.opponentAdd;
     if (plan.Captures(mover)) {
@@ -212,7 +264,7 @@ inline Child TreeSearch<kStealer, kSkip>::MakeChild(uint64_t mover, uint64_t opp
         if (kStealer) own -= plan.captureMask & 0x0101'0101'0101'0101;
     }
     assert(Stones(own, other) == Stones(mover, opponent));
-    if (plan.freeMove) return {own, other};
+    if (freeMove) return {own, other};
     return {other, own};
 }
 
@@ -232,14 +284,19 @@ Child TreeSearch<kStealer, kSkip>::MakeLapChild(uint64_t mover, uint64_t opponen
 template <bool kStealer, bool kSkip>
 inline void TreeSearch<kStealer, kSkip>::CountNode(int atPly) {
     ++nodes;
-    if (nodes % kClockInterval == 0 && SearchMustStop(engine)) Abandon(atPly);
+    if (nodes % kClockInterval == 0) ReadClock(atPly);
+}
+
+template <bool kStealer, bool kSkip>
+void TreeSearch<kStealer, kSkip>::ReadClock(int atPly) {
+    if (SearchMustStop(engine)) Abandon(atPly);
 }
 
 template <bool kStealer, bool kSkip>
 void TreeSearch<kStealer, kSkip>::Abandon(int atPly) {
     engine.nodeCount = static_cast<int32_t>(nodes);
     PublishLine();
-    for (int p = rootPly; p < atPly; ++p) engine.DoMove(line[p]);
+    for (int p = rootPly; p < atPly; ++p) engine.DoMove(plies[p].line);
     assert(engine.ply == atPly && engine.historyCount < kHistorySize);
     engine.aborted = true;
     std::longjmp(engine.abortJump, 1);
@@ -247,8 +304,8 @@ void TreeSearch<kStealer, kSkip>::Abandon(int atPly) {
 
 template <bool kStealer, bool kSkip>
 void TreeSearch<kStealer, kSkip>::PublishLine() const {
-    const int length = lengths[rootPly];
-    for (int j = rootPly; j < length; ++j) engine.pv[rootPly][j] = rows[rootPly][j];
+    const int length = plies[rootPly].length;
+    for (int j = rootPly; j < length; ++j) engine.pv[rootPly][j] = plies[rootPly].row[j];
     engine.pvLength[rootPly] = length;
 }
 

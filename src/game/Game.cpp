@@ -87,10 +87,11 @@ void Game::ResumeAfterOptions() {
     observer_.StartThinking();
 }
 
-// After a finished game a bin asks for a new one; after either answer the bin is tried, after
-// Yes in the new game.
+// After a finished game a bin asks for a new one; on No it does nothing more (the ended game
+// must not be played on and counted again), on Yes the bin is tried in the new game.
 void Game::Play(int32_t bin) {
-    if (gameOver_ && observer_.AskYesNo(kFinishedQuestion)) {
+    if (gameOver_) {
+        if (!observer_.AskYesNo(kFinishedQuestion)) return;
         NewGame();
         if (thinking_) {
             pendingBin_ = bin;
@@ -133,8 +134,7 @@ void Game::MakeMove(int32_t bin) {
     busy_ = false;
     observer_.MoveMade(move);
     if (settings_.autoAdjust) {
-        AdjustStrength(engine_, static_cast<int>(settings_.bottomPlayer),
-                       static_cast<int>(settings_.topPlayer));
+        AdjustStrength(engine_, settings_.bottomPlayer, settings_.topPlayer);
     }
     if (!board.IsGameOver()) {
         ComputerTurn();

@@ -1,6 +1,5 @@
 #include "platform/ControlFactory.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -14,21 +13,10 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "platform/AccessibleNames.h"
 #include "platform/ControlNeighbours.h"
-#include "platform/EditValidator.h"
 #include "platform/GroupBox.h"
 
 namespace {
-
-// A click selects an automatic radio button; it never clears it, as it would clear a check box.
-class AutoRadioButton : public QRadioButton {
-  public:
-    using QRadioButton::QRadioButton;
-
-  protected:
-    void nextCheckState() override { setChecked(true); }
-};
 
 QString Text(const ControlTemplate& control) {
     return QString::fromStdString(control.text);
@@ -46,22 +34,9 @@ QWidget* MakeButton(const ControlTemplate& control, QWidget* dialog) {
     return button;
 }
 
-// Auto-exclusive, so that screen readers know it as a radio button; its button group (see
-// GroupRadioButtons) decides which others it clears.
-QWidget* MakeRadioButton(const ControlTemplate& control, QWidget* dialog) {
-    auto* button = new AutoRadioButton(Text(control), dialog);
-    button->setAutoExclusive(true);
-    return button;
-}
-
 QWidget* MakeEdit(const ControlTemplate& control, QWidget* dialog) {
     auto* edit = new QLineEdit(Text(control), dialog);
     edit->setFrame(!Has(control, kNoBorder));
-    const bool digitsOnly = Has(control, kDigitsOnly);
-    const bool scrollsSideways = Has(control, kAutoHScroll);
-    if (digitsOnly || !scrollsSideways) {
-        edit->setValidator(new EditValidator(edit, digitsOnly, scrollsSideways));
-    }
     return edit;
 }
 
@@ -114,7 +89,7 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* dialog) {
         case ControlKind::CheckBox:
             return new QCheckBox(Text(control), dialog);
         case ControlKind::RadioButton:
-            return MakeRadioButton(control, dialog);
+            return new QRadioButton(Text(control), dialog);
         case ControlKind::Edit:
             return MakeEdit(control, dialog);
         case ControlKind::ComboBox:
@@ -238,25 +213,6 @@ void StackInTemplateOrder(const DialogTemplate& dialogTemplate,
     }
 }
 
-// As on Windows, a radio button with kGroup begins a group and the radio buttons that follow
-// it without kGroup belong to it: choosing one clears the others, and the arrow keys move
-// within the group. A radio button alone in its group is set and cleared by its dialog alone.
-void GroupRadioButtons(const DialogTemplate& dialogTemplate, const std::vector<QWidget*>& widgets,
-                       QWidget* dialog) {
-    std::vector<QButtonGroup*> groups;
-    bool previousWasRadio = false;
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        const ControlTemplate& control = dialogTemplate.controls[i];
-        const bool radio = control.kind == ControlKind::RadioButton;
-        if (radio && (Has(control, kGroup) || !previousWasRadio)) {
-            groups.push_back(new QButtonGroup(dialog));
-        }
-        if (radio) groups.back()->addButton(qobject_cast<QAbstractButton*>(widgets[i]));
-        previousWasRadio = radio;
-    }
-    for (QButtonGroup* group : groups) group->setExclusive(group->buttons().size() > 1);
-}
-
 }  // namespace
 
 std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
@@ -265,8 +221,6 @@ std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
     for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
         widgets.push_back(CreateControl(dialogTemplate, i, units, dialog));
     }
-    GroupRadioButtons(dialogTemplate, widgets, dialog);
-    NameFieldsAfterTheirLabels(dialogTemplate, widgets);
     StackInTemplateOrder(dialogTemplate, widgets);
     return widgets;
 }

@@ -8,7 +8,7 @@
 class QWidget;
 
 // Makes the widgets of the template's controls as children of `dialog` and returns them in
-// template order, each placed in dialog units, styled as the template says and named for
-// screen readers. Notifications are connected by the dialog.
+// template order, each placed in dialog units and styled as the template says. Signals are
+// connected by the dialog.
 std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
                                      const DialogBaseUnits& units, QWidget* dialog);

@@ -1,7 +1,6 @@
 #include "platform/ControlNeighbours.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -16,22 +15,6 @@ bool ShareAColumn(const ControlTemplate& a, const ControlTemplate& b) {
 bool IsPushButton(ControlKind kind) {
     return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
            kind == ControlKind::FlatPushButton;
-}
-
-bool CanName(const ControlTemplate& control) {
-    const bool namingKind = control.kind == ControlKind::Label ||
-                            control.kind == ControlKind::CenteredLabel ||
-                            control.kind == ControlKind::CheckBox;
-    return namingKind && control.text.find_first_not_of(' ') != std::string::npos;
-}
-
-// True when `candidate` names `control` better than `best` does.
-bool NamesBetter(const ControlTemplate& control, const ControlTemplate& candidate,
-                 const ControlTemplate& best) {
-    const int candidateDistance = std::abs(candidate.y - control.y);
-    const int bestDistance = std::abs(best.y - control.y);
-    if (candidateDistance != bestDistance) return candidateDistance < bestDistance;
-    return candidate.x > best.x;
 }
 
 }  // namespace
@@ -54,17 +37,4 @@ int BottomLimitOf(const DialogTemplate& dialogTemplate, std::size_t index) {
         if (other.y > control.y && other.y < limit) limit = other.y;
     }
     return limit;
-}
-
-std::optional<std::size_t> NamingNeighbourOf(const DialogTemplate& dialogTemplate,
-                                             std::size_t index) {
-    const ControlTemplate& control = dialogTemplate.controls[index];
-    std::optional<std::size_t> best;
-    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
-        const ControlTemplate& candidate = dialogTemplate.controls[i];
-        if (i == index || !CanName(candidate) || candidate.x >= control.x) continue;
-        if (!ShareALine(control, candidate)) continue;
-        if (!best || NamesBetter(control, candidate, dialogTemplate.controls[*best])) best = i;
-    }
-    return best;
 }

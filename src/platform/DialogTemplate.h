@@ -10,7 +10,7 @@ enum class ControlKind {
     DefaultPushButton,
     FlatPushButton,  // no frame, transparent background (the stores)
     CheckBox,        // automatic check box
-    RadioButton,     // automatic radio button; see kGroup
+    RadioButton,     // its group is the dialog's business
     Edit,
     ComboBox,  // drop-down list with an edit field
     ListBox,
@@ -22,18 +22,19 @@ enum class ControlKind {
 // Style bits of a control; they combine with |.
 enum ControlStyle : unsigned {
     kNoStyle = 0,
-    kHidden = 1u << 0,       // not visible when the dialog is created
-    kTabStop = 1u << 1,      // reachable with the Tab key
-    kGroup = 1u << 2,        // starts a group: the radio buttons after it, up to the next, join it
-    kDigitsOnly = 1u << 3,   // an edit that accepts digits only
-    kAutoHScroll = 1u << 4,  // an edit that scrolls sideways; without it, text stops at the width
-    kSorted = 1u << 5,       // combo or list keeps its items sorted
-    kVScroll = 1u << 6,      // vertical scroll bar
-    kHScroll = 1u << 7,      // horizontal scroll bar
-    kDisableNoScroll = 1u << 8,    // the vertical scroll bar stays visible when not needed
-    kExtendedSelection = 1u << 9,  // a list that selects several lines
-    kNoBorder = 1u << 10,
+    kHidden = 1u << 0,             // not visible when the dialog is created
+    kTabStop = 1u << 1,            // reachable with the Tab key
+    kSorted = 1u << 2,             // combo or list keeps its items sorted
+    kVScroll = 1u << 3,            // vertical scroll bar
+    kHScroll = 1u << 4,            // horizontal scroll bar
+    kDisableNoScroll = 1u << 5,    // the vertical scroll bar stays visible when not needed
+    kExtendedSelection = 1u << 6,  // a list that selects several lines
+    kNoBorder = 1u << 7,
 };
+
+// The ids of the buttons that accept and reject a dialog.
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
 
 struct ControlTemplate {
     int id;  // -1 for controls without an id
@@ -42,6 +43,9 @@ struct ControlTemplate {
     int x, y, width, height;
     unsigned style = kNoStyle;
     std::vector<std::string> items = {};  // initial items of a combo box
+    // The id of the edit or combo box whose name for screen readers is this label's or check
+    // box's text; a label also becomes its buddy. -1 for none.
+    int buddy = -1;
 };
 
 struct DialogTemplate {

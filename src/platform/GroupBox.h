@@ -2,9 +2,15 @@
 
 #include <QGroupBox>
 
-// A group box drawn as on Windows: the frame's top line runs through the middle of the title,
-// which breaks it. Controls placed below the title in dialog units then stay clear of the line,
-// where a title set above the frame would push the line down onto them.
+class QPalette;
+
+// A group box drawn as on Windows: the frame's top line runs half a line of text below the top
+// of the box, through the middle of the title, which breaks it; without a title the line stays
+// where it would be. Labels that end where a box begins, and controls placed below its title in
+// dialog units, then stay clear of the line.
+//
+// The frame is drawn in whole device pixels inside the box, so that no side falls between two
+// pixels or outside the box at a fractional scale.
 class GroupBox : public QGroupBox {
   public:
     using QGroupBox::QGroupBox;
@@ -12,3 +18,7 @@ class GroupBox : public QGroupBox {
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The frame's colour: the desktop's own, darkened or lightened as far as the frame needs to be
+// seen against the window.
+QColor FrameColour(const QPalette& palette);

@@ -20,6 +20,12 @@ QMessageBox::StandardButton AnswerWithoutAButton(QMessageBox::StandardButtons bu
     return QMessageBox::Ok;
 }
 
+// Return answers with the first button, as on Windows when a box names no other: Yes, or OK.
+// Without it each style picks its own, and Return would save in one and cancel in another.
+QMessageBox::StandardButton DefaultOf(QMessageBox::StandardButtons buttons) {
+    return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+}
+
 QMessageBox::StandardButton ShowBox(const std::string& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(Owner());
     box.setWindowTitle(MessageBoxTitle());
@@ -27,6 +33,7 @@ QMessageBox::StandardButton ShowBox(const std::string& text, QMessageBox::Standa
     box.setText(QString::fromStdString(text));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(buttons);
+    box.setDefaultButton(DefaultOf(buttons));
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // text only
     box.exec();
     QAbstractButton* clicked = box.clickedButton();

@@ -1,9 +1,7 @@
 #include "platform/ReadableText.h"
 
-#include <QColor>
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace {
 
@@ -16,17 +14,20 @@ double RelativeLuminance(const QColor& colour) {
            0.0722 * Channel(colour.blueF());
 }
 
+// In whole steps of the 8 bits a channel is drawn with, so that the contrast measured here is
+// the contrast on the screen.
 QColor Mix(const QColor& from, const QColor& to, double share) {
-    return QColor::fromRgbF(
-        static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+    const auto channel = [share](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * share));
+    };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
 }
 
-double LeastContrast(const QColor& text, const QPalette& palette) {
+double LeastContrast(const QColor& colour, std::initializer_list<QColor> backgrounds) {
     double least = 21.0;
-    for (QPalette::ColorRole background : {QPalette::Button, QPalette::Window, QPalette::Base}) {
-        least = std::min(least, ContrastRatio(text, palette.color(QPalette::Disabled, background)));
+    for (const QColor& background : backgrounds) {
+        least = std::min(least, ContrastRatio(colour, background));
     }
     return least;
 }
@@ -41,19 +42,27 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+QColor NearestWithContrast(const QColor& from, const QColor& towards,
+                           std::initializer_list<QColor> backgrounds, double least) {
+    for (int step = 0; step <= kSteps; ++step) {
+        const QColor candidate = Mix(from, towards, static_cast<double>(step) / kSteps);
+        if (LeastContrast(candidate, backgrounds) >= least) return candidate;
+    }
+    return towards;
+}
+
 QPalette WithReadableDisabledText(QPalette palette) {
+    const auto background = [&palette](QPalette::ColorRole role) {
+        return palette.color(QPalette::Disabled, role);
+    };
     for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
-        const QColor grey = palette.color(QPalette::Disabled, role);
-        const QColor ordinary = palette.color(QPalette::Active, role);
-        QColor readable = ordinary;
-        for (int step = 0; step <= kSteps; ++step) {
-            const QColor candidate = Mix(grey, ordinary, static_cast<double>(step) / kSteps);
-            if (LeastContrast(candidate, palette) >= kReadableContrast) {
-                readable = candidate;
-                break;
-            }
-        }
-        palette.setColor(QPalette::Disabled, role, readable);
+        palette.setColor(
+            QPalette::Disabled, role,
+            NearestWithContrast(palette.color(QPalette::Disabled, role),
+                                palette.color(QPalette::Active, role),
+                                {background(QPalette::Button), background(QPalette::Window),
+                                 background(QPalette::Base)},
+                                kReadableContrast));
     }
     return palette;
 }

@@ -1,5 +1,6 @@
 #include "platform/TemplateLayout.h"
 
+#include <QLabel>
 #include <utility>
 
 #include "platform/ControlFactory.h"
@@ -14,6 +15,19 @@ Qt::WindowFlags FlagsOf(bool owned, bool minimizeBox) {
              Qt::WindowCloseButtonHint;
     if (minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
     return flags;
+}
+
+// Edits and combo boxes show no text that says what they hold: each is known to screen readers
+// by the text of the label or check box whose buddy it is. A label is also its buddy in Qt's
+// sense, the relation through which screen readers on Linux find the name of a combo box.
+void NameBuddies(const DialogTemplate& dialogTemplate, const TemplateControls& controls) {
+    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+        const ControlTemplate& control = dialogTemplate.controls[i];
+        if (control.buddy == -1) continue;
+        QWidget* buddy = controls.Get(control.buddy);
+        buddy->setAccessibleName(QString::fromStdString(control.text).trimmed());
+        if (auto* label = qobject_cast<QLabel*>(controls.Widgets()[i])) label->setBuddy(buddy);
+    }
 }
 
 }  // namespace
@@ -48,5 +62,7 @@ TemplateControls PlaceTemplate(QWidget* window, const DialogTemplate& dialogTemp
     const DialogBaseUnits units = BaseUnitsOf(window->font());
     window->setFixedSize(
         DialogUnitsToPixels(units, 0, 0, dialogTemplate.width, dialogTemplate.height).size());
-    return TemplateControls(dialogTemplate, CreateControls(dialogTemplate, units, window));
+    TemplateControls controls(dialogTemplate, CreateControls(dialogTemplate, units, window));
+    NameBuddies(dialogTemplate, controls);
+    return controls;
 }

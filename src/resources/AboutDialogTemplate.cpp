@@ -1,7 +1,5 @@
 #include "resources/AboutDialogTemplate.h"
 
-#include "platform/WindowsConstants.h"
-
 namespace {
 
 DialogTemplate MakeAboutDialogTemplate() {
@@ -17,7 +15,7 @@ DialogTemplate MakeAboutDialogTemplate() {
         217,
         false,
         {
-            {IDOK, K::DefaultPushButton, "Close", 81, 201, 50, 14, kTabStop},
+            {kIdOk, K::DefaultPushButton, "Close", 81, 201, 50, 14, kTabStop},
             {kIdcHelpList, K::ListBox, "", 2, 6, 216, 198, kListStyle},
         },
     };

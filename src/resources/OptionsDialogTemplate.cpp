@@ -1,14 +1,12 @@
 #include "resources/OptionsDialogTemplate.h"
 
-#include "platform/WindowsConstants.h"
-
 namespace {
 
 constexpr unsigned kCheck = kTabStop;
-// Each player's "Human" begins his group of two radio buttons and is its tab stop.
-constexpr unsigned kFirstRadio = kGroup | kTabStop;
+// Each player's "Human" is the tab stop of his pair of radio buttons.
+constexpr unsigned kFirstRadio = kTabStop;
 constexpr unsigned kNextRadio = kNoStyle;
-constexpr unsigned kNumberEdit = kTabStop | kDigitsOnly;
+constexpr unsigned kNumberEdit = kTabStop;
 
 DialogTemplate MakeOptionsDialogTemplate() {
     using K = ControlKind;
@@ -27,8 +25,17 @@ DialogTemplate MakeOptionsDialogTemplate() {
              142, 10, kCheck},
             {kIdcSwitchFirst, K::CheckBox, "Switch whoGoesFirst with NewGame.", 19, 36, 125, 10,
              kCheck},
-            {kIdcAnimate, K::CheckBox, "Show move animation  -- delay:", 19, 47, 102, 10, kCheck},
-            {kIdcDelayEdit, K::Edit, "", 123, 46, 20, 12, kNumberEdit | kAutoHScroll},
+            {kIdcAnimate,
+             K::CheckBox,
+             "Show move animation  -- delay:",
+             19,
+             47,
+             102,
+             10,
+             kCheck,
+             {},
+             kIdcDelayEdit},
+            {kIdcDelayEdit, K::Edit, "", 123, 46, 20, 12, kNumberEdit},
             {kIdcTopHuman, K::RadioButton, "Human", 17, 76, 35, 10, kFirstRadio},
             {kIdcTopComputer, K::RadioButton, "Computer", 17, 87, 43, 10, kNextRadio},
             {kIdcBottomHuman, K::RadioButton, "Human", 20, 119, 35, 10, kFirstRadio},
@@ -43,19 +50,19 @@ DialogTemplate MakeOptionsDialogTemplate() {
              39,
              kTabStop | kSorted | kVScroll,
              {"1. Beginner", "2. Intermediate", "3. Expert"}},
-            {kIdcTimeEdit, K::Edit, "", 148, 109, 32, 12, kNumberEdit | kAutoHScroll},
+            {kIdcTimeEdit, K::Edit, "", 148, 109, 32, 12, kNumberEdit},
             {kIdcRandomnessEdit, K::Edit, "", 148, 126, 22, 12, kNumberEdit},
             {kIdcLoadDefaults, K::PushButton, "Load Defaults", 14, 155, 50, 14, kTabStop},
-            {IDCANCEL, K::PushButton, "Cancel", 88, 155, 50, 14, kTabStop},
-            {IDOK, K::DefaultPushButton, "OK", 162, 155, 50, 14, kTabStop},
+            {kIdCancel, K::PushButton, "Cancel", 88, 155, 50, 14, kTabStop},
+            {kIdOk, K::DefaultPushButton, "OK", 162, 155, 50, 14, kTabStop},
             {-1, K::GroupBox, "Top Player", 11, 67, 66, 34},
             {-1, K::GroupBox, "Bottom Player", 11, 110, 66, 34},
             {-1, K::GroupBox, "Computer Strength", 92, 67, 122, 77},
-            {-1, K::Label, "Time Per Move:", 98, 113, 46, 8},
+            {-1, K::Label, "Time Per Move:", 98, 113, 46, 8, kNoStyle, {}, kIdcTimeEdit},
             {-1, K::Label, "millisecs", 182, 113, 26, 8},
-            {-1, K::Label, "Randomness:", 98, 130, 38, 8},
+            {-1, K::Label, "Randomness:", 98, 130, 38, 8, kNoStyle, {}, kIdcRandomnessEdit},
             {-1, K::Label, "% ", 175, 129, 8, 8},
-            {-1, K::Label, "Level Presets:", 98, 95, 41, 8},
+            {-1, K::Label, "Level Presets:", 98, 95, 41, 8, kNoStyle, {}, kIdcLevelPresets},
             {-1, K::GroupBox, "", 11, 5, 203, 57},
             {-1, K::Label, "millisecs", 145, 48, 26, 8},
         },

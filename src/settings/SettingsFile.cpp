@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <system_error>
+
+#include "settings/FollowLinks.h"
 
 #include "settings/SettingsTable.h"
 
@@ -21,9 +24,6 @@ constexpr const char* kHeader =
 // A line is read in pieces of at most this many bytes, as fgets with a 256-byte buffer does.
 constexpr size_t kPieceLength = 255;
 constexpr size_t kReadBufferSize = 64 * 1024;
-// The program writes a few hundred bytes; a regular file that grows without end (a log sent
-// there by mistake) is read no further than this.
-constexpr size_t kReadLimit = size_t{1} << 30;
 
 // White space as the C library's "C" locale has it, whatever locale the program runs in.
 bool IsBlank(char c) {
@@ -119,51 +119,80 @@ class LineReader {
     size_t length_ = 0;
 };
 
-// Non-blocking, so that a FIFO without a writer cannot hang the caller; only a regular file is
-// read.
-int OpenForReading(const std::string& path) {
-    return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+SettingsFileRead Unreadable(int error) {
+    return {SettingsFileRead::State::Unreadable, std::generic_category().message(error)};
+}
+
+// Opens the file and checks that it may be read: on success `fd` is open and the result says
+// Read. Non-blocking, so that a FIFO without a writer cannot hang the caller.
+SettingsFileRead OpenSettingsFile(const std::string& path, int& fd) {
+    fd = -1;
+    const LinkEnd end = FollowLinks(path);
+    if (!end.refusal.empty()) return {SettingsFileRead::State::Unreadable, end.refusal};
+    const int opened = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0 && errno == ENOENT) return {};
+    if (opened < 0) return Unreadable(errno);
+    struct stat status;
+    SettingsFileRead result{SettingsFileRead::State::Read, {}};
+    if (fstat(opened, &status) != 0) {
+        result = Unreadable(errno);
+    } else if (S_ISDIR(status.st_mode)) {
+        result = Unreadable(EISDIR);
+    } else if (!S_ISREG(status.st_mode)) {
+        result = {SettingsFileRead::State::Unreadable, "Not a regular file"};
+    } else if (status.st_size > kSettingsReadLimit) {
+        result = Unreadable(EFBIG);
+    }
+    if (result.state == SettingsFileRead::State::Read) {
+        fd = opened;
+    } else {
+        close(opened);
+    }
+    return result;
+}
+
+// Reads to the end into `settings`; a file that has grown past the limit since it was opened
+// is given up like one that was too large from the start.
+SettingsFileRead ReadOpenFile(int fd, Settings& settings) {
+    LineReader reader(settings);
+    char buffer[kReadBufferSize];
+    for (size_t total = 0;;) {
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return Unreadable(errno);
+        if (count == 0) break;
+        total += static_cast<size_t>(count);
+        if (total > kSettingsReadLimit) return Unreadable(EFBIG);
+        reader.Feed(std::string_view(buffer, static_cast<size_t>(count)));
+    }
+    reader.Finish();
+    return {SettingsFileRead::State::Read, {}};
 }
 
 }  // namespace
 
-bool ReadSettingsFile(const std::string& path, Settings& settings) {
-    const int fd = OpenForReading(path);
-    if (fd < 0) return false;
-    struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(fd);
-        return false;
-    }
-
-    LineReader reader(settings);
-    char buffer[kReadBufferSize];
-    bool complete = true;
-    for (size_t total = 0; total < kReadLimit;) {
-        const ssize_t count = read(fd, buffer, std::min(sizeof buffer, kReadLimit - total));
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) complete = false;
-        if (count <= 0) break;
-        reader.Feed(std::string_view(buffer, static_cast<size_t>(count)));
-        total += static_cast<size_t>(count);
-    }
-    // After a read error the unfinished piece is dropped, as fgets gives nothing then.
-    if (complete) reader.Finish();
+SettingsFileRead ReadSettingsFile(const std::string& path, Settings& settings) {
+    int fd = -1;
+    SettingsFileRead result = OpenSettingsFile(path, fd);
+    if (fd < 0) return result;
+    Settings read = settings;
+    result = ReadOpenFile(fd, read);
     close(fd);
-    return complete;
+    if (result.state == SettingsFileRead::State::Read) settings = read;
+    return result;
+}
+
+SettingsFileRead ProbeSettingsFile(const std::string& path) {
+    int fd = -1;
+    const SettingsFileRead result = OpenSettingsFile(path, fd);
+    if (fd >= 0) close(fd);
+    return result;
 }
 
 void ReadSettingsText(std::string_view text, Settings& settings) {
     LineReader reader(settings);
     reader.Feed(text);
     reader.Finish();
-}
-
-bool SettingsFileExists(const std::string& path) {
-    const int fd = OpenForReading(path);
-    if (fd < 0) return false;
-    close(fd);
-    return true;
 }
 
 std::string FormatSettings(const Settings& settings) {

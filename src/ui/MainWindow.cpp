@@ -9,17 +9,17 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/PressedLook.h"
-#include "platform/WindowsConstants.h"
-#include "settings/AboutDlg.h"
-#include "settings/OptionsDlg.h"
 
 #include "game/MoveDescription.h"
 #include "game/PitName.h"
 #include "platform/TemplateLayout.h"
 #include "resources/MainDialogTemplate.h"
+#include "ui/AboutDialog.h"
 #include "ui/AccessibleRole.h"
 #include "ui/Announcer.h"
 #include "ui/BoardCursor.h"
+#include "ui/DialogKeys.h"
+#include "ui/OptionsDialog.h"
 #include "ui/PitAccessible.h"
 #include "ui/ProgramIcon.h"
 
@@ -43,7 +43,7 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent), game_(*this) {
     std::copy(std::begin(pitButtons_), std::end(pitButtons_), pits.begin());
     cursor_ = new BoardCursor(
         pits, {newButton_, optionsButton_, aboutButton_, exitButton_},
-        {[this] { return PersonsSide(); }, [this](int32_t bin) { ChooseBinByKey(bin); }});
+        {[this] { return PersonsSide(); }, [this](int32_t bin) { ChooseBin(bin); }});
     NameTurnLabels();
     setWindowIcon(ProgramIcon());
     LoadSettings();
@@ -103,15 +103,20 @@ void MainWindow::showEvent(QShowEvent* event) {
 // P tells the position, T the totals; Up, from a command button or from nowhere, goes onto the
 // board.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (HandleDialogKey(this, event)) return;
     const int key = event->key();
-    if (event->modifiers() != Qt::NoModifier) {
+    if (key >= Qt::Key_1 && key <= Qt::Key_6) {
+        ChooseBinByKey(key - Qt::Key_0);
+        return;
+    }
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QDialog::keyPressEvent(event);
         return;
     }
-    if (key >= Qt::Key_1 && key <= Qt::Key_6) {
-        ChooseBinByKey(BinOfNumber(shownPosition_.turn, key - Qt::Key_0));
-    } else if (key == Qt::Key_P) {
-        Announce(PositionDescription(shownPosition_, game_.PlayerOfSide(0), game_.PlayerOfSide(1),
+    if (key == Qt::Key_P) {
+        // The position is the worker's while the computer thinks; the one shown is as good.
+        const Board& position = game_.ComputerMoving() ? shownPosition_ : game_.Position();
+        Announce(PositionDescription(position, game_.PlayerOfSide(0), game_.PlayerOfSide(1),
                                      game_.IsOver()));
     } else if (key == Qt::Key_T) {
         const Totals top = game_.TopTotals();
@@ -124,7 +129,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void MainWindow::ChooseBinByKey(int32_t bin) {
+// The position is not to be read while the computer thinks.
+void MainWindow::ChooseBinByKey(int32_t number) {
+    if (game_.ComputerMoving()) {
+        Announce(kComputerIsMoving);
+        return;
+    }
+    ChooseBin(BinOfNumber(game_.Position().turn, number));
+}
+
+void MainWindow::ChooseBin(int32_t bin) {
     if (game_.ComputerMoving()) {
         Announce(kComputerIsMoving);
         return;
@@ -216,21 +230,18 @@ void MainWindow::Announce(const std::string& text) {
     announcer_->Say(QString::fromStdString(text));
 }
 
+// The window works on copies, taken back only on OK. Whichever way it closed, a computer that
+// is to move then moves at once.
 void MainWindow::OnOptions() {
     if (game_.Busy() || game_.ComputerMoving()) return;
     announcer_->Clear();
-    COptionsDlg options;
-    Settings settings = game_.CurrentSettings();
-    options.LoadSettings(settings);
-    if (options.DoModal() == IDOK) {
-        options.StoreSettings(settings);
-        game_.ApplySettings(settings);
-    }
+    OptionsDialog options(game_.CurrentSettings(), this);
+    if (options.exec() == QDialog::Accepted) game_.ApplySettings(options.settings());
     game_.ResumeAfterOptions();
 }
 
 void MainWindow::OnAbout() {
     announcer_->Clear();
-    CAboutDlg about;
-    about.DoModal();
+    AboutDialog about(this);
+    about.exec();
 }

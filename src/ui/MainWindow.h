@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "settings/SettingsFile.h"
 
 class Announcer;
 class BoardCursor;
@@ -61,8 +62,10 @@ class MainWindow : public QDialog, private GameObserver {
     void ShowNextFrame();
     void ReleasePits();
     void Announce(const std::string& text);
-    // A bin chosen by a key: while the computer moves, the person hears so and nothing changes.
-    void ChooseBinByKey(int32_t bin);
+    // A bin chosen by a key, by the number the player to move gives it or as a pit: while the
+    // computer moves, the person hears so and nothing changes.
+    void ChooseBinByKey(int32_t number);
+    void ChooseBin(int32_t bin);
     int32_t PersonsSide() const;
     void NewGameByPerson();
 
@@ -78,6 +81,7 @@ class MainWindow : public QDialog, private GameObserver {
     bool SaveSettings();
 
     Game game_;
+    SettingsFileRead settingsFileAtStart_;  // what reading the file found when the window opened
     QPushButton* pitButtons_[kPitCount] = {};
     QPushButton* newButton_ = nullptr;
     QPushButton* optionsButton_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/MessageBox.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsSavePlan.h"
 #include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 
@@ -74,20 +75,23 @@ void MainWindow::ResumeAfterClose() {
 void MainWindow::LoadSettings() {
     RemoveSettingsLeftovers(kSettingsFileName);
     Settings settings = game_.CurrentSettings();
-    ReadSettingsFile(kSettingsFileName, settings);
+    settingsFileAtStart_ = ReadSettingsFile(kSettingsFileName, settings);
     game_.ApplySettings(settings);
 }
 
-// Asks before creating the file; once it exists it is rewritten without a question. False when
-// the person keeps the window.
+// Asks before creating the file; once it exists it is rewritten without a question, unless it
+// could not be read. False when the person keeps the window.
 bool MainWindow::SaveSettings() {
-    if (!SettingsFileExists(kSettingsFileName)) {
+    const SettingsSavePlan plan = PlanSettingsSave(kSettingsFileName, settingsFileAtStart_);
+    if (plan.step == SettingsSavePlan::Step::AskToCreate) {
         const QMessageBox::StandardButton answer = ShowMessageBox(
             kCreateFileQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::No) return true;
         if (answer != QMessageBox::Yes) return false;
     }
-    const std::string failure = WriteSettingsFile(kSettingsFileName, game_.CurrentSettings());
+    const std::string failure = plan.step == SettingsSavePlan::Step::AskToCloseAnyway
+                                    ? plan.failure
+                                    : WriteSettingsFile(kSettingsFileName, game_.CurrentSettings());
     if (failure.empty()) return true;
     return ShowMessageBox(CloseAnywayQuestion(failure), QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -50,6 +58,90 @@ TEST(ProgramTest, AnswersItsOptionsWithoutADisplay) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.out, "");
     EXPECT_TRUE(wrong.err.starts_with("tessary: unknown option '--no-such-option'\n")) << wrong.err;
+}
+
+// The game between two computers, as fast as it goes: its first game is played, with its trace,
+// before the window shows.
+class PlayingProgramTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "tessary-program-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        std::ofstream(folder / "tessary.ini")
+            << "topPlayer 1\nbottomPlayer 1\nmaxSearchTime 1\nanimate? 0\n";
+        ASSERT_EQ(0, pipe(output));
+    }
+    void TearDown() override {
+        if (program > 0) {
+            kill(program, SIGKILL);
+            waitpid(program, nullptr, 0);
+        }
+        if (output[0] >= 0) close(output[0]);
+        std::filesystem::remove_all(folder);
+    }
+
+    // Starts the program in the folder, without a display, its standard output the pipe.
+    void Start(const std::vector<std::string>& environment) {
+        program = fork();
+        if (program == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            close(output[0]);
+            close(output[1]);
+            if (chdir(folder.c_str()) != 0) _exit(127);
+            std::vector<char*> env;
+            for (const std::string& variable : environment)
+                env.push_back(const_cast<char*>(variable.c_str()));
+            env.push_back(nullptr);
+            char* const argv[] = {const_cast<char*>(TESSARY_PROGRAM),
+                                  const_cast<char*>("-platform"), const_cast<char*>("offscreen"),
+                                  nullptr};
+            execve(TESSARY_PROGRAM, argv, env.data());
+            _exit(127);
+        }
+        close(output[1]);
+    }
+
+    // The wait status once the program has ended, or nothing while it runs.
+    std::optional<int> EndedWith() const {
+        int status = 0;
+        if (waitpid(program, &status, WNOHANG) != program) return std::nullopt;
+        return status;
+    }
+
+    std::filesystem::path folder;
+    int output[2] = {-1, -1};
+    pid_t program = -1;
+};
+
+// The reader of the trace goes away in the middle of the game: the game goes on.
+TEST_F(PlayingProgramTest, ClosedOutputDoesNotEndTheGame) {
+    Start({"PATH=/usr/bin:/bin"});
+    char first[1];
+    ASSERT_EQ(1, read(output[0], first, 1)) << "the trace begins";
+    close(output[0]);
+    output[0] = -1;
+    // Long enough for many more trace lines to meet the closed pipe.
+    for (int wait = 0; wait < 30; ++wait) {
+        const std::optional<int> status = EndedWith();
+        ASSERT_FALSE(status) << (WIFSIGNALED(*status) ? "killed by signal " : "ended with status ")
+                             << (WIFSIGNALED(*status) ? WTERMSIG(*status) : WEXITSTATUS(*status));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+// Started by a desktop session whose output is the journal: not a line of trace reaches it.
+TEST_F(PlayingProgramTest, NoTraceGoesToTheJournal) {
+    struct stat status;
+    ASSERT_EQ(0, fstat(output[1], &status));
+    Start({"PATH=/usr/bin:/bin", "JOURNAL_STREAM=" + std::to_string(status.st_dev) + ":" +
+                                     std::to_string(status.st_ino)});
+    // One read: it returns the first trace the program writes, or the end of the pipe once
+    // nothing in the program can write to it any more.
+    char buffer[4096];
+    const ssize_t count = read(output[0], buffer, sizeof buffer);
+    EXPECT_EQ(0, count) << std::string(buffer, static_cast<size_t>(std::max<ssize_t>(count, 0)));
+    EXPECT_FALSE(EndedWith()) << "the game runs on";
 }
 
 }  // namespace

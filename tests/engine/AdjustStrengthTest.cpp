@@ -50,7 +50,7 @@ TEST_P(AdjustStrengthTest, MovesTimeAndRandomness) {
     engine->randomness = c.randomness;
     const Board before = engine->board;
 
-    AdjustStrength(*engine, c.bottomPlayer, c.topPlayer);
+    AdjustStrength(*engine, Player{c.bottomPlayer}, Player{c.topPlayer});
 
     EXPECT_EQ(engine->maxSearchTime, c.expectedTime);
     EXPECT_EQ(engine->randomness, c.expectedRandomness);

@@ -96,6 +96,8 @@ SearchCase RandomCase(uint32_t seed, const OptionPair& options) {
         c.maxDepth = random.OneIn(2) ? 50 : 9;
         if (random.OneIn(2)) c.historyCount = random.Pick(0, 169);
     }
+    // The largest time the settings accept: its deadline lies beyond the clock's range.
+    if (c.maxSearchTime == kNoDeadline && random.OneIn(2)) c.maxSearchTime = INT32_MAX;
     return c;
 }
 
@@ -307,6 +309,29 @@ TEST_P(SearchDifferentialTest, SearchBeyondAGamesStonesMatchesReference) {
             SCOPED_TRACE(std::string(position.name) + ": " + Describe(c));
             EXPECT_EQ(ExpectSameSearch(c), run.abandons) << "abandoned";
         }
+    }
+}
+
+// Times over the whole 32-bit range, with a clock that starts high enough for a deadline past
+// its end and moves a second a reading: the short times run out at node 1024, the long ones
+// never.
+TEST_P(SearchDifferentialTest, TimesOverTheWholeRange) {
+    const struct {
+        int32_t maxSearchTime;
+        bool abandons;
+    } times[] = {{0, true}, {1, true}, {1024, true}, {1 << 30, false}, {INT32_MAX, false}};
+    for (const auto& time : times) {
+        SearchCase c{};
+        c.board.ResetBoard();
+        c.board.takeStealer = GetParam().takeStealer;
+        c.board.skipOpponent = GetParam().skipOpponent;
+        c.maxDepth = 11;
+        c.maxSearchTime = time.maxSearchTime;
+        c.clockStart = 2000000000;
+        c.clockStep = 1000;
+        SCOPED_TRACE(Describe(c));
+        EXPECT_EQ(ExpectSameSearch(c), time.abandons) << "abandoned";
+        EXPECT_EQ(fast_->nodeCount == 1024, time.abandons) << fast_->nodeCount << " nodes";
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,8 +9,9 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "ProbeDialog.h"
+#include "ProbeTemplate.h"
 #include "platform/DialogUnits.h"
+#include "platform/TemplateLayout.h"
 
 namespace {
 
@@ -91,16 +93,16 @@ TEST(DialogFontTest, FollowsADesktopFontLargerThanUsual) {
 }
 
 TEST(DialogFontTest, DialogMadeUnderALargerDesktopFontGrowsWithIt) {
-    ProbeDialog usual;
-    usual.Create();
+    QDialog usual;
+    PlaceTemplate(&usual, ProbeTemplate());
     DesktopFont desktop(20);
-    ProbeDialog large;
-    large.Create();
-    EXPECT_DOUBLE_EQ(16, large.Widget()->font().pointSizeF());
-    const DialogBaseUnits units = BaseUnitsOf(large.Widget()->font());
-    EXPECT_EQ(DialogUnitsToPixels(units, 0, 0, 200, 120).size(), large.Widget()->size());
-    EXPECT_GT(large.Widget()->width(), usual.Widget()->width() * 3 / 2);
-    EXPECT_GT(large.Widget()->height(), usual.Widget()->height() * 3 / 2);
+    QDialog large;
+    PlaceTemplate(&large, ProbeTemplate());
+    EXPECT_DOUBLE_EQ(16, large.font().pointSizeF());
+    const DialogBaseUnits units = BaseUnitsOf(large.font());
+    EXPECT_EQ(DialogUnitsToPixels(units, 0, 0, 200, 120).size(), large.size());
+    EXPECT_GT(large.width(), usual.width() * 3 / 2);
+    EXPECT_GT(large.height(), usual.height() * 3 / 2);
 }
 
 }  // namespace

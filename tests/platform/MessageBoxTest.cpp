@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cctype>
 #include <string>
@@ -56,6 +59,50 @@ TEST(MessageBoxTest, RealBoxHasTheButtonsNoIconAndTheProgramNameAsTitle) {
         EXPECT_EQ(c.answer, ShowMessageBox("Two  blanks\nand a line", c.buttons));
         EXPECT_TRUE(seen);
     }
+}
+
+// A style that orders a box's buttons as the given desktop does; each desktop's order gives
+// another button the focus when the box opens.
+class ButtonOrderStyle : public QProxyStyle {
+  public:
+    explicit ButtonOrderStyle(QDialogButtonBox::ButtonLayout order)
+        : QProxyStyle("Fusion"), order_(order) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonLayout) return order_;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+  private:
+    QDialogButtonBox::ButtonLayout order_;
+};
+
+// Return answers with the first button whatever the desktop's order of the buttons: Yes, or OK.
+TEST(MessageBoxTest, ReturnAnswersWithTheFirstButtonInEveryButtonOrder) {
+    struct Case {
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton answer;
+    };
+    const Case cases[] = {
+        {QMessageBox::Ok, QMessageBox::Ok},
+        {kYesNo, QMessageBox::Yes},
+        {kYesNoCancel, QMessageBox::Yes},
+    };
+    for (QDialogButtonBox::ButtonLayout order :
+         {QDialogButtonBox::WinLayout, QDialogButtonBox::MacLayout, QDialogButtonBox::KdeLayout,
+          QDialogButtonBox::GnomeLayout, QDialogButtonBox::AndroidLayout}) {
+        QApplication::setStyle(new ButtonOrderStyle(order));
+        for (const Case& c : cases) {
+            QTimer::singleShot(0, [] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_NE(nullptr, box);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            EXPECT_EQ(c.answer, ShowMessageBox("Save?", c.buttons)) << "button order " << order;
+        }
+    }
+    QApplication::setStyle("Fusion");
 }
 
 TEST(MessageBoxTest, TitleIsTheExecutableNameCapitalised) {

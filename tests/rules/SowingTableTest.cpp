@@ -8,11 +8,11 @@
 
 namespace {
 
-// Every entry of the table, for both ways of sowing, every bin and every count of stones short
-// of a lap, against the stones dropped one by one.
+// Every entry the search can read, for both ways of sowing, every bin and every count of stones
+// below the table's own lap length, against the stones dropped one by one.
 TEST(SowingTableTest, EveryEntryMatchesTheWalkStoneByStone) {
     for (const bool skipOpponent : {false, true}) {
-        const int32_t lap = skipOpponent ? 13 : 14;
+        const int32_t lap = LapLength(skipOpponent);
         for (int32_t bin = 0; bin <= 12; ++bin) {
             if (bin == 6) continue;
             for (int32_t stones = 1; stones < lap; ++stones) {
@@ -30,6 +30,9 @@ TEST(SowingTableTest, EveryEntryMatchesTheWalkStoneByStone) {
                 const bool endsOnOwnBin = last != ownStore && ReferenceBoard::SideOf(last) == side;
                 std::array<int32_t, 14> delta;
                 for (int32_t i = 0; i < 14; ++i) delta[i] = walk.delta[i];
+                // An entry captures when the last stone's bin was empty before the move, which
+                // holds only if the walk never comes back to the bin it emptied.
+                EXPECT_EQ(delta[bin], -stones) << "the walk went round to its own bin";
 
                 const TableSowing entry = SowingTableEntry(skipOpponent, bin, stones);
                 EXPECT_EQ(entry.delta, delta);

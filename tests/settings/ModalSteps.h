@@ -2,42 +2,57 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <utility>
 
-#include "platform/Dialog.h"
-#include "platform/WindowsConstants.h"
-
 // Plays `steps` on every modal dialog of class Dialog once it is up, as a person would, and
-// counts the openings. A dialog that the steps leave open fails the test and is cancelled, so
-// that no test waits for a person.
+// counts the openings. A dialog that the steps leave open, or a modal dialog of another class,
+// fails the test and is rejected, so that no test waits for a person.
 template <class Dialog>
 class ModalSteps {
   public:
-    explicit ModalSteps(std::function<void(Dialog&)> steps) : steps_(std::move(steps)) {
-        CDialog::SetModalHookForTesting([this](CDialog& shown) { Run(shown); });
+    explicit ModalSteps(std::function<void(Dialog&)> steps)
+        : steps_(std::move(steps)), outer_(QApplication::activeModalWidget()) {
+        ++live_;
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start(5);
     }
-    ~ModalSteps() { CDialog::SetModalHookForTesting(nullptr); }
+    ~ModalSteps() { --live_; }
     ModalSteps(const ModalSteps&) = delete;
     ModalSteps& operator=(const ModalSteps&) = delete;
 
     int Openings() const { return openings_; }
+    // How many live now: a test leaves none behind.
+    static int Live() { return live_; }
 
   private:
-    void Run(CDialog& shown) {
+    void Poll() {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (shown == nullptr || shown == outer_ || shown == handled_ || running_) return;
+        handled_ = shown;
+        running_ = true;
         ++openings_;
-        if (auto* dialog = dynamic_cast<Dialog*>(&shown)) {
+        if (auto* dialog = dynamic_cast<Dialog*>(shown)) {
             steps_(*dialog);
         } else {
-            ADD_FAILURE() << "unexpected dialog: " << shown.Template().caption;
+            ADD_FAILURE() << "unexpected dialog: " << shown->windowTitle().toStdString();
         }
-        if (shown.Widget()->isVisible()) {
-            ADD_FAILURE() << "the steps left " << shown.Template().caption << " open";
-            shown.EndDialog(IDCANCEL);
+        if (shown->isVisible()) {
+            ADD_FAILURE() << "the steps left " << shown->windowTitle().toStdString() << " open";
+            shown->reject();
         }
+        running_ = false;
     }
 
     std::function<void(Dialog&)> steps_;
+    QPointer<QWidget> outer_;
+    QPointer<QDialog> handled_;
+    QTimer timer_;
+    bool running_ = false;
     int openings_ = 0;
+    static inline int live_ = 0;
 };

@@ -22,7 +22,10 @@ struct MemoryFile {
         if (ftruncate(fd, 0) != 0 || pwrite(fd, text.data(), text.size(), 0) != size)
             __builtin_trap();
         Settings settings;
-        if (!ReadSettingsFile(path, settings)) __builtin_trap();
+        const SettingsFileRead result = ReadSettingsFile(path, settings);
+        const bool small = text.size() <= static_cast<size_t>(kSettingsReadLimit);
+        if ((result.state == SettingsFileRead::State::Read) != small) __builtin_trap();
+        if (!small && !(settings == Settings{})) __builtin_trap();
         return settings;
     }
 
@@ -32,14 +35,17 @@ struct MemoryFile {
 
 }  // namespace
 
-// Any bytes read without a fault; the file reader agrees with the text reader; and what was read
+// Any bytes read without a fault; the file reader agrees with the text reader on any file it
+// reads, and leaves the settings alone on a file too large to read; and what was read
 // is written and read back unchanged, apart from the animation flag written as 0 or 1.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const MemoryFile file;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Settings read;
     ReadSettingsText(text, read);
-    if (!(file.Read(text) == read)) __builtin_trap();
+    const Settings fromFile = file.Read(text);
+    if (text.size() <= static_cast<size_t>(kSettingsReadLimit) && !(fromFile == read))
+        __builtin_trap();
 
     Settings again;
     ReadSettingsText(FormatSettings(read), again);

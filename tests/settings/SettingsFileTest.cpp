@@ -234,7 +234,7 @@ TEST_F(SettingsDiskTest, WrittenFileReadsBackWithFlagsAsZeroOrOne) {
     EXPECT_EQ(ReadAll(file), FormatSettings(Unusual()));
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
     Settings read;
-    EXPECT_TRUE(ReadSettingsFile(file, read));
+    EXPECT_EQ(SettingsFileRead::State::Read, ReadSettingsFile(file, read).state);
     Settings expected = Unusual();
     expected.animate = 1;
     EXPECT_EQ(read, expected);
@@ -301,7 +301,7 @@ TEST_F(SettingsDiskTest, PermissionsAreHonoured) {
 
     fs::permissions(file, fs::perms::none);
     Settings read;
-    EXPECT_FALSE(ReadSettingsFile(file, read));
+    EXPECT_EQ(SettingsFileRead::State::Unreadable, ReadSettingsFile(file, read).state);
     EXPECT_EQ(read, Settings{});
 
     fs::permissions(file, fs::perms(0444));
@@ -385,7 +385,7 @@ TEST_F(SettingsDiskTest, LinkToADeviceIsNeitherReadNorReplaced) {
         fs::create_symlink(node, file);
 
         Settings read;
-        EXPECT_FALSE(ReadSettingsFile(file, read)) << device.name;
+        EXPECT_EQ("Not a regular file", ReadSettingsFile(file, read).why) << device.name;
         EXPECT_EQ(read, Settings{});
         EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Not a regular file"), std::string::npos);
         EXPECT_TRUE(fs::is_character_file(node)) << device.name;
@@ -403,39 +403,13 @@ TEST_F(SettingsDiskTest, DanglingLinkGetsItsTargetCreatedAndStays) {
     EXPECT_EQ(Entries(dir / "real"), std::vector<std::string>{"kept.ini"});
 }
 
-// A save killed before its rename leaves its temporary file, still with mkstemp's mode and
-// the start of a settings file in it. The next save removes those and nothing else.
-TEST_F(SettingsDiskTest, LeftoversOfACutSaveAreRemovedAndNothingElse) {
-    struct Entry {
-        const char* name;
-        std::string text;
-        fs::perms mode;
-        bool removed;
-    };
-    const std::string written = FormatSettings(Unusual());
-    const Entry entries[] = {
-        {"tessary.ini.A1b2C3", "", fs::perms(0600), true},
-        {"tessary.ini.zZ9yY8", written.substr(0, 30), fs::perms(0600), true},
-        {"tessary.ini.Qq0000", written, fs::perms(0600), true},
-        {"tessary.ini.backup", written, fs::perms(0644), false},
-        {"tessary.ini.notes1", "my own notes\n", fs::perms(0600), false},
-        {"tessary.ini.A1b2C", "", fs::perms(0600), false},
-        {"tessary.ini.A1b2C3D", "", fs::perms(0600), false},
-        {"other.ini.A1b2C3", "", fs::perms(0600), false},
-    };
-    for (const Entry& entry : entries) {
-        WriteAll(dir / entry.name, entry.text);
-        fs::permissions(dir / entry.name, entry.mode);
-    }
-    ASSERT_EQ(WriteSettingsFile(file, Settings{}), "");
-    for (const Entry& entry : entries)
-        EXPECT_EQ(!entry.removed, fs::exists(dir / entry.name)) << entry.name;
-}
-
-TEST_F(SettingsDiskTest, ExistsOnlyWhenItCanBeOpened) {
-    EXPECT_FALSE(SettingsFileExists(file));
+TEST_F(SettingsDiskTest, ProbeSaysWhetherTheFileIsThereAndReadable) {
+    EXPECT_EQ(SettingsFileRead::State::Absent, ProbeSettingsFile(file).state);
     WriteAll(file, "");
-    EXPECT_TRUE(SettingsFileExists(file));
+    EXPECT_EQ(SettingsFileRead::State::Read, ProbeSettingsFile(file).state);
+    fs::remove(file);
+    fs::create_symlink(dir / "missing.ini", file);
+    EXPECT_EQ(SettingsFileRead::State::Absent, ProbeSettingsFile(file).state) << "dangling link";
 }
 
 std::string Junk(size_t size, unsigned seed) {
@@ -445,26 +419,31 @@ std::string Junk(size_t size, unsigned seed) {
     return bytes;
 }
 
+using State = SettingsFileRead::State;
+
 struct BadFileCase {
     const char* name;
     std::function<void(const fs::path&)> make;
-    bool readable;
-    Settings expected;
+    State state;
+    const char* why;
+    Settings settings;
 };
 
 constexpr size_t kReadBuffer = 64 * 1024;
 constexpr size_t kHundredMegabytes = 100 * 1024 * 1024;
 
 const BadFileCase kBadFiles[] = {
-    {"Missing", [](const fs::path&) {}, false, Settings{}},
-    {"Directory", [](const fs::path& p) { fs::create_directory(p); }, false, Settings{}},
-    {"FifoWithoutWriter", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, false,
+    {"Missing", [](const fs::path&) {}, State::Absent, "", Settings{}},
+    {"Directory", [](const fs::path& p) { fs::create_directory(p); }, State::Unreadable,
+     "Is a directory", Settings{}},
+    {"FifoWithoutWriter", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+     State::Unreadable, "Not a regular file", Settings{}},
+    {"Empty", [](const fs::path& p) { WriteAll(p, ""); }, State::Read, "", Settings{}},
+    {"Binary", [](const fs::path& p) { WriteAll(p, Junk(100000, 1)); }, State::Read, "",
      Settings{}},
-    {"Empty", [](const fs::path& p) { WriteAll(p, ""); }, true, Settings{}},
-    {"Binary", [](const fs::path& p) { WriteAll(p, Junk(100000, 1)); }, true, Settings{}},
     {"KeyAcrossTheReadBufferEdge",
      [](const fs::path& p) { WriteAll(p, std::string(kReadBuffer - 5, 'x') + "\nleftWins 8\n"); },
-     true, Changed([](Settings& s) { s.leftWins = 8; })},
+     State::Read, "", Changed([](Settings& s) { s.leftWins = 8; })},
     {"HundredMegabytesOfJunkAroundTwoLines",
      [](const fs::path& p) {
          std::ofstream out(p, std::ios::binary);
@@ -473,10 +452,7 @@ const BadFileCase kBadFiles[] = {
          for (size_t size = 0; size < kHundredMegabytes; size += block.size()) out << block;
          out << "\nrightWins 12\n";
      },
-     true, Changed([](Settings& s) {
-         s.leftWins = 11;
-         s.rightWins = 12;
-     })},
+     State::Unreadable, "File too large", Settings{}},
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* os) {
@@ -486,17 +462,18 @@ void PrintTo(const BadFileCase& c, std::ostream* os) {
 class SettingsBadFileTest : public SettingsDiskTest,
                             public testing::WithParamInterface<BadFileCase> {};
 
-TEST_P(SettingsBadFileTest, ReadsWhatItCanAndSaysNothing) {
+TEST_P(SettingsBadFileTest, ReadsOnlyARegularFileWithinTheLimitAndSaysNothing) {
     GetParam().make(file);
     Settings read;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const bool readable = ReadSettingsFile(file, read);
+    const SettingsFileRead result = ReadSettingsFile(file, read);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
-    EXPECT_EQ(readable, GetParam().readable);
-    EXPECT_EQ(read, GetParam().expected);
+    EXPECT_EQ(result.state, GetParam().state);
+    EXPECT_EQ(result.why, GetParam().why);
+    EXPECT_EQ(read, GetParam().settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsBadFileTest, testing::ValuesIn(kBadFiles),

@@ -13,18 +13,18 @@
 #include "ScriptedMessageBoxes.h"
 #include "WidgetReading.h"
 #include "platform/DialogUnits.h"
-#include "platform/WindowsConstants.h"
 #include "resources/AboutDialogTemplate.h"
 #include "resources/OptionsDialogTemplate.h"
-#include "settings/AboutDlg.h"
-#include "settings/OptionsDlg.h"
+#include "ui/AboutDialog.h"
+#include "ui/OptionsDialog.h"
 
 // The help and options windows as they look on screen. The test runs once as it is and again
 // under QT_SCALE_FACTOR 1.5 and 2 (see CMakeLists.txt): the layout must hold at each scale.
 namespace {
 
-QWidget* WidgetOf(CDialog& dialog, int id) {
-    return dialog.GetDlgItem(id)->Widget();
+template <class Dialog>
+QWidget* WidgetOf(Dialog& dialog, int id) {
+    return dialog.controls().Get(id);
 }
 
 template <class Dialog>
@@ -32,9 +32,9 @@ void WhileShown(Dialog& dialog, const std::function<void(Dialog&)>& look) {
     ScriptedMessageBoxes boxes;
     ModalSteps<Dialog> person([&](Dialog& shown) {
         look(shown);
-        shown.EndDialog(IDCANCEL);
+        shown.reject();
     });
-    dialog.DoModal();
+    dialog.exec();
     ASSERT_EQ(1, person.Openings());
 }
 
@@ -84,8 +84,8 @@ class Picture {
     QColor background_;
 };
 
-QWidget* GroupBoxTitled(CDialog& dialog, const char* title) {
-    for (QWidget* child : dialog.Widget()->findChildren<QWidget*>()) {
+QWidget* GroupBoxTitled(QDialog& dialog, const char* title) {
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
         if (child->inherits("QGroupBox") && child->property("title").toString() == title)
             return child;
     }
@@ -93,21 +93,20 @@ QWidget* GroupBoxTitled(CDialog& dialog, const char* title) {
 }
 
 TEST(WindowLayoutTest, RunsAtTheScaleAskedFor) {
-    CAboutDlg about;
-    WhileShown<CAboutDlg>(about, [](CAboutDlg& shown) {
+    AboutDialog about;
+    WhileShown<AboutDialog>(about, [](AboutDialog& shown) {
         const char* asked = std::getenv("QT_SCALE_FACTOR");
-        EXPECT_DOUBLE_EQ(asked != nullptr ? std::atof(asked) : 1.0,
-                         shown.Widget()->devicePixelRatioF());
+        EXPECT_DOUBLE_EQ(asked != nullptr ? std::atof(asked) : 1.0, shown.devicePixelRatioF());
     });
 }
 
 // The list ends above Close, and every line can be read to its end: scrolled to, and sideways
 // where the stand-in font makes it wider than the list.
 TEST(WindowLayoutTest, HelpListEndsAboveCloseAndEveryLineReadsWhole) {
-    CAboutDlg about;
-    WhileShown<CAboutDlg>(about, [](CAboutDlg& shown) {
-        auto* list = qobject_cast<QListWidget*>(shown.helpList.Widget());
-        const QRect close = WidgetOf(shown, IDOK)->geometry();
+    AboutDialog about;
+    WhileShown<AboutDialog>(about, [](AboutDialog& shown) {
+        auto* list = shown.controls().Get<QListWidget>(kIdcHelpList);
+        const QRect close = WidgetOf(shown, kIdOk)->geometry();
         EXPECT_LT(list->geometry().bottom(), close.top());
         ASSERT_EQ(43, list->count());
         const QRect viewport = list->viewport()->rect();
@@ -125,12 +124,6 @@ TEST(WindowLayoutTest, HelpListEndsAboveCloseAndEveryLineReadsWhole) {
     });
 }
 
-std::unique_ptr<COptionsDlg> MakeOptions() {
-    auto options = std::make_unique<COptionsDlg>();
-    options->LoadSettings(Settings{});
-    return options;
-}
-
 // As on Windows, each title sits on its frame's top line, which runs through its middle, and
 // the controls below the title stay clear of the line.
 TEST(WindowLayoutTest, GroupTitlesSitOnTheirFramesClearOfTheControlsInside) {
@@ -141,10 +134,10 @@ TEST(WindowLayoutTest, GroupTitlesSitOnTheirFramesClearOfTheControlsInside) {
     const Group groups[] = {{"Top Player", kIdcTopHuman},
                             {"Bottom Player", kIdcBottomHuman},
                             {"Computer Strength", kIdcAutoAdjust}};
-    auto options = MakeOptions();
-    WhileShown<COptionsDlg>(*options, [&](COptionsDlg& shown) {
-        const Picture picture(shown.Widget());
-        const int gap = BaseUnitsOf(shown.Widget()->font()).y / 4;  // two dialog units
+    OptionsDialog options{Settings{}};
+    WhileShown<OptionsDialog>(options, [&](OptionsDialog& shown) {
+        const Picture picture(&shown);
+        const int gap = BaseUnitsOf(shown.font()).y / 4;  // two dialog units
         for (const Group& group : groups) {
             QWidget* box = GroupBoxTitled(shown, group.title);
             ASSERT_NE(nullptr, box) << group.title;
@@ -168,8 +161,8 @@ TEST(WindowLayoutTest, GroupTitlesSitOnTheirFramesClearOfTheControlsInside) {
 // Where the delay edit leaves too little room, the animation box narrows its letters but keeps
 // the height of the check boxes above it.
 TEST(WindowLayoutTest, AnimationCheckBoxTextIsTheSizeOfItsNeighbours) {
-    auto options = MakeOptions();
-    WhileShown<COptionsDlg>(*options, [&](COptionsDlg& shown) {
+    OptionsDialog options{Settings{}};
+    WhileShown<OptionsDialog>(options, [&](OptionsDialog& shown) {
         const auto* animation = qobject_cast<QAbstractButton*>(WidgetOf(shown, kIdcAnimate));
         EXPECT_TRUE(ShowsWholeText(animation));
         EXPECT_LT(animation->geometry().right(), WidgetOf(shown, kIdcDelayEdit)->geometry().left());

@@ -10,9 +10,10 @@ struct ReferenceHistoryEntry {
     int32_t delta[14];
 };
 
-// The move history and the search written out plainly: every node makes its moves with DoMove
-// and takes them back with UndoMove on its own history, and the deadline abandons the search
-// with a jump. Fields keep the names of the program's engine, so the two can be compared.
+// The move history, the search and the move choice written out plainly: every node makes its
+// moves with DoMove and takes them back with UndoMove on its own history, and the deadline
+// abandons the search with a jump. Fields keep the names of the program's engine, so the two can be
+// compared.
 struct ReferenceEngine {
     ReferenceHistoryEntry history[200];
     int32_t maxDepth = 50;
@@ -20,6 +21,7 @@ struct ReferenceEngine {
     int32_t ply = 0;
     int32_t pv[33][33];
     int32_t pvLength[33];
+    int32_t randomness = 0;
     int32_t historyCount = 0;
     int32_t searchStart;
     int32_t deadline;
@@ -36,6 +38,8 @@ struct ReferenceEngine {
     int Evaluate() const;
     int AlphaBeta(int depth, int alpha, int beta);
     int SearchPosition();
+    // The move choice, in ReferenceThinkMove.cpp.
+    int ThinkMove();
 
   private:
     void TraceIteration(int depth, int value) const;

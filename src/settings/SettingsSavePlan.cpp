@@ -1,0 +1,18 @@
+#include "settings/SettingsSavePlan.h"
+
+namespace {
+
+SettingsSavePlan CloseAnyway(const std::string& path, const std::string& why) {
+    return {SettingsSavePlan::Step::AskToCloseAnyway, CannotSaveSettings(path, why)};
+}
+
+}  // namespace
+
+SettingsSavePlan PlanSettingsSave(const std::string& path, const SettingsFileRead& atStart) {
+    using State = SettingsFileRead::State;
+    const SettingsFileRead now = ProbeSettingsFile(path);
+    if (now.state == State::Unreadable) return CloseAnyway(path, now.why);
+    if (now.state == State::Absent) return {SettingsSavePlan::Step::AskToCreate, {}};
+    if (atStart.state == State::Unreadable) return CloseAnyway(path, atStart.why);
+    return {};
+}
