@@ -132,9 +132,9 @@ play_game() {
 keys_while_computer_moves() {
     press 1 '^The computer is moving\.$' 3
     press Up '^(Bottom|Top) bin [1-6], [0-9]+ stones? push button' 3
+    press space '^The computer is moving\.$' 3
     # Orca's own "where am I"
     press KP_Enter 'bin [1-6]' 3
-    press space '^The computer is moving\.$' 3
 }
 
 # The end: both stores, then the question, whose words match the stores.
