@@ -67,7 +67,7 @@ press() {
     xdotool key --clearmodifiers "$key"
     last_from=$from
     if [ -z "$pattern" ]; then
-        sleep 1
+        sleep 0.7
         return 0
     fi
     wait_until_spoken "$pattern" "$seconds" "$from" 2>/dev/null ||
@@ -262,6 +262,17 @@ check_nothing_stale space "New"
 # Options and OK.
 tab_to Options
 press space 'Options'
+# Each player's radio buttons say whose they are.
+options_from=$(spoken_count)
+for tab in $(seq 1 16); do
+    press Tab
+    spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' &&
+        spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' && break
+done
+spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' ||
+    fail "Options did not say the top player's radio buttons are his"
+spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' ||
+    fail "Options did not say the bottom player's radio buttons are his"
 check_nothing_stale Return "Options"
 focus_window
 
