@@ -53,6 +53,18 @@ const char* const kHelpLines[] = {
     "*This is a single-threaded application. So, do not expect to get",
     "  a response from your mouse inputs while the engine is searching.",
     "*The source-code is available upon request.",
+    // The keys, which the lines above never mention.
+    " ",
+    "Keys:",
+    "-------------------------",
+    " 1 to 6: sow the bin of that number; each player counts his bins",
+    "  from his own left.",
+    " Up, from the buttons below the board: onto your row of bins.",
+    "  Left and Right move along a row, Up and Down change rows and",
+    "  lead back to the buttons; Space or Return sows the bin.",
+    " P: the position (your bins, both stores, whose move).",
+    " T: the totals (wins and stones stored).",
+    " Tab: New, Options, About, Exit.",
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSavePlan.h"
+#include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -96,10 +97,15 @@ bool MainWindow::SaveSettings() {
            QMessageBox::Yes;
 }
 
+// What was told before a question is not news once it is answered.
 bool MainWindow::AskYesNo(const std::string& question) {
-    return ShowMessageBox(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const bool yes =
+        ShowMessageBox(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    announcer_->Clear();
+    return yes;
 }
 
 void MainWindow::Tell(const std::string& notice) {
     ShowMessageBox(notice, QMessageBox::Ok);
+    announcer_->Clear();
 }

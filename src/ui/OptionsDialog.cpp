@@ -59,8 +59,11 @@ void ShowPlayer(QButtonGroup* group, Player player) {
 }
 
 // Exclusive, so a click on the button already chosen leaves it chosen, and the arrow keys move
-// between the two.
-QButtonGroup* GroupPlayer(QWidget* dialog, QAbstractButton* human, QAbstractButton* computer) {
+// between the two. Both sides' buttons read "Human" and "Computer": screen readers hear whose.
+QButtonGroup* GroupPlayer(QWidget* dialog, const char* side, QAbstractButton* human,
+                          QAbstractButton* computer) {
+    human->setAccessibleName(QString(side) + " player, " + human->text());
+    computer->setAccessibleName(QString(side) + " player, " + computer->text());
     auto* group = new QButtonGroup(dialog);
     group->setExclusive(true);
     group->addButton(human, static_cast<int>(Player::Human));
@@ -74,9 +77,9 @@ OptionsDialog::OptionsDialog(const Settings& settings, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       controls_(PlaceTemplate(this, OptionsDialogTemplate())),
-      topPlayer_(GroupPlayer(this, controls_.Get<QRadioButton>(kIdcTopHuman),
+      topPlayer_(GroupPlayer(this, "Top", controls_.Get<QRadioButton>(kIdcTopHuman),
                              controls_.Get<QRadioButton>(kIdcTopComputer))),
-      bottomPlayer_(GroupPlayer(this, controls_.Get<QRadioButton>(kIdcBottomHuman),
+      bottomPlayer_(GroupPlayer(this, "Bottom", controls_.Get<QRadioButton>(kIdcBottomHuman),
                                 controls_.Get<QRadioButton>(kIdcBottomComputer))) {
     ValidateNumberFields();
     ShowValues();

@@ -1,4 +1,4 @@
-#include "ui/PitName.h"
+#include "game/PitName.h"
 
 #include "rules/BoardGeometry.h"
 
