@@ -88,14 +88,15 @@ class TreeSearch {
 
     int Interior(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
     // Inlined into the loop above the leaf parents, so that loop calls nothing on its usual path.
-    [[gnu::always_inline]] Scored LeafParent(const Child& child, int atPly, int beta);
+    // `move` led to the leaf parent: it is recorded only where the clock may be read below.
+    [[gnu::always_inline]] Scored LeafParent(const Child& child, int atPly, int beta, int move);
     template <bool kAboveLeafParents>
     int Moves(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
-    [[gnu::noinline]] Scored RareLeafParent(Child child, int atPly, int beta);
+    [[gnu::noinline]] Scored RareLeafParent(Child child, int atPly, int beta, int move);
     Scored RareLeaves(uint64_t mover, uint64_t opponent, int atPly, int beta);
     template <bool kCountEach>
     [[gnu::always_inline]] Scored Leaves(uint64_t mover, uint64_t opponent, int atPly, int beta,
-                                         bool mayEnd);
+                                         bool mayEnd, uint32_t uncounted);
     static const SowingPlan& PlanAt(int flag, int stones);
     Child MakeChild(uint64_t mover, uint64_t opponent, int flag) const;
     [[gnu::noinline]] Child MakeLapChild(uint64_t mover, uint64_t opponent, int bin) const;
@@ -167,18 +168,19 @@ inline int TreeSearch<kStealer, kSkip>::Interior(uint64_t mover, uint64_t oppone
 
 // Counted together with its children, unless the clock is due among them.
 template <bool kStealer, bool kSkip>
-inline Scored TreeSearch<kStealer, kSkip>::LeafParent(const Child& child, int atPly, int beta) {
+inline Scored TreeSearch<kStealer, kSkip>::LeafParent(const Child& child, int atPly, int beta,
+                                                      int move) {
     if (ClockDueWithin(nodes, 1 + kMostChildren) || ChildMayEnd(child.mover, child.opponent)) {
-        return RareLeafParent(child, atPly, beta);
+        return RareLeafParent(child, atPly, beta, move);
     }
-    ++nodes;
-    return Leaves<false>(child.mover, child.opponent, atPly, beta, false);
+    return Leaves<false>(child.mover, child.opponent, atPly, beta, false, 1);
 }
 
 // Leaf parents kept out of the loop above them: the clock is to be read at the node or one of
 // its children, or a child may end the game, or the node itself does.
 template <bool kStealer, bool kSkip>
-Scored TreeSearch<kStealer, kSkip>::RareLeafParent(Child child, int atPly, int beta) {
+Scored TreeSearch<kStealer, kSkip>::RareLeafParent(Child child, int atPly, int beta, int move) {
+    plies[atPly - 1].line = static_cast<int8_t>(move);
     CountNode(atPly);
     if (child.Ends()) return {child.Value(), 0, static_cast<int8_t>(atPly)};
     return RareLeaves(child.mover, child.opponent, atPly, beta);
@@ -191,9 +193,9 @@ Scored TreeSearch<kStealer, kSkip>::RareLeaves(uint64_t mover, uint64_t opponent
                                                int beta) {
     const bool mayEnd = ChildMayEnd(mover, opponent);
     if (ClockDueWithin(nodes, kMostChildren)) {
-        return Leaves<true>(mover, opponent, atPly, beta, mayEnd);
+        return Leaves<true>(mover, opponent, atPly, beta, mayEnd, 0);
     }
-    return Leaves<false>(mover, opponent, atPly, beta, mayEnd);
+    return Leaves<false>(mover, opponent, atPly, beta, mayEnd, 0);
 }
 
 // A node whose children are not all leaves; with kAboveLeafParents, all of them are leaf
@@ -209,11 +211,10 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
         const int flag = TakeHighestFlag(bins);
         if (best > alpha) alpha = best;
         const int move = FirstPosition(mover) + BinOfFlag(flag);
-        ply.line = static_cast<int8_t>(move);
         const Child child = MakeChild(mover, opponent, flag);
         if constexpr (kAboveLeafParents) {
             const bool freeMove = child.IsFreeMoveOf(mover);
-            const Scored below = LeafParent(child, childPly, freeMove ? beta : -alpha);
+            const Scored below = LeafParent(child, childPly, freeMove ? beta : -alpha, move);
             const int value = freeMove ? below.value : -below.value;
             if (value > best) {
                 best = value;
@@ -222,6 +223,7 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
                 ply.length = below.length;
             }
         } else {
+            ply.line = static_cast<int8_t>(move);
             CountNode(childPly);
             int value;
             if (child.Ends()) {
@@ -245,19 +247,20 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
 
 // A node whose children are all leaves: a short move's child is valued from its plan without
 // being made. kCountEach counts each child as it is entered, so that the search can be
-// abandoned there; otherwise they are counted at the end. Values are kept relative to the lead
-// in the stores, from which every short move's leaf starts.
+// abandoned there; otherwise they are counted at the end, with `uncounted` nodes more (the leaf
+// parent itself, where it has not been counted). Values are kept relative to the lead in the
+// stores, from which every short move's leaf starts; none is as low as -kInfinity.
 template <bool kStealer, bool kSkip>
 template <bool kCountEach>
 inline Scored TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int atPly,
-                                                  int beta, bool mayEnd) {
+                                                  int beta, bool mayEnd, uint32_t uncounted) {
     const int lead = StoreCount(mover) - StoreCount(opponent);
     const uint64_t occupied = OccupiedBits(mover);
     const uint64_t counts = CountsBelowFlags(mover);
     const int relativeBeta = beta - lead;
-    int best = -kInfinity - lead;
+    int best = -kInfinity;
     int bestFlag = 0;
-    uint32_t children = 0;
+    uint32_t children = uncounted;
     for (uint64_t bins = occupied & kBinHigh; bins != 0;) {
         const int flag = TakeHighestFlag(bins);
         ++children;
