@@ -296,7 +296,8 @@ inline Scored TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t oppon
 template <bool kStealer, bool kSkip>
 inline const SowingPlan& TreeSearch<kStealer, kSkip>::PlanAt(int flag, int stones) {
     static_assert(kStoneSlots == 16);
-    return kPlans[2 * flag - 2 * 7 + stones];
+    // Unsigned, so that the index needs no sign extension.
+    return kPlans[static_cast<unsigned>(2 * flag + stones) - 2 * 7];
 }
 
 template <bool kStealer, bool kSkip>
