@@ -207,9 +207,10 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
     const int childPly = atPly + 1;
     Ply& ply = plies[atPly];
     int best = -kInfinity;
-    for (uint64_t bins = NonEmptyBins(mover); bins != 0 && best < beta;) {
+    uint64_t bins = NonEmptyBins(mover);
+    assert(bins != 0 && alpha < kInfinity && beta > -kInfinity);
+    do {
         const int flag = TakeHighestFlag(bins);
-        if (best > alpha) alpha = best;
         const int move = FirstPosition(mover) + BinOfFlag(flag);
         const Child child = MakeChild(mover, opponent, flag);
         if constexpr (kAboveLeafParents) {
@@ -221,6 +222,8 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
                 ply.row[atPly] = static_cast<int8_t>(move);
                 ply.row[childPly] = below.move;
                 ply.length = below.length;
+                if (best >= beta) break;
+                alpha = std::max(alpha, best);
             }
         } else {
             ply.line = static_cast<int8_t>(move);
@@ -239,9 +242,11 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
                 std::memcpy(ply.row, plies[childPly].row, sizeof ply.row);
                 ply.row[atPly] = static_cast<int8_t>(move);
                 ply.length = plies[childPly].length;
+                if (best >= beta) break;
+                alpha = std::max(alpha, best);
             }
         }
-    }
+    } while (bins != 0);
     return best;
 }
 
