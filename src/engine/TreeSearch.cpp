@@ -86,7 +86,8 @@ class TreeSearch {
     static constexpr int kLap = LapLength(kSkip);
     static constexpr const ShortSowingPlans& kPlans = SowingPlansFor(kSkip);
 
-    int Interior(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
+    int Interior(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta,
+                 bool aboveLeafParents);
     // Inlined into the loop above the leaf parents, so that loop calls nothing on its usual path.
     // `move` led to the leaf parent: it is recorded only where the clock may be read below.
     [[gnu::always_inline]] Scored LeafParent(const Child& child, int atPly, int beta, int move);
@@ -145,7 +146,7 @@ int TreeSearch<kStealer, kSkip>::Run(int alpha, int beta) {
     const uint64_t opponent = Pack(board.pits, 1 - board.turn);
     int value;
     if (rootPly < leafParentPly) {
-        value = Interior(mover, opponent, rootPly, alpha, beta);
+        value = Interior(mover, opponent, rootPly, alpha, beta, rootPly + 1 >= leafParentPly);
     } else {
         const Scored leaves = RareLeaves(mover, opponent, rootPly, beta);
         plies[rootPly].row[rootPly] = leaves.move;
@@ -161,9 +162,9 @@ int TreeSearch<kStealer, kSkip>::Run(int alpha, int beta) {
 // keeps from child to child stays in registers instead of going to the stack around a call.
 template <bool kStealer, bool kSkip>
 inline int TreeSearch<kStealer, kSkip>::Interior(uint64_t mover, uint64_t opponent, int atPly,
-                                                 int alpha, int beta) {
-    if (atPly + 1 < leafParentPly) return Moves<false>(mover, opponent, atPly, alpha, beta);
-    return Moves<true>(mover, opponent, atPly, alpha, beta);
+                                                 int alpha, int beta, bool aboveLeafParents) {
+    if (aboveLeafParents) return Moves<true>(mover, opponent, atPly, alpha, beta);
+    return Moves<false>(mover, opponent, atPly, alpha, beta);
 }
 
 // Counted together with its children, unless the clock is due among them.
@@ -209,6 +210,8 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
     int best = -kInfinity;
     uint64_t bins = NonEmptyBins(mover);
     assert(bins != 0 && alpha < kInfinity && beta > -kInfinity);
+    // The same for every child, so found once.
+    [[maybe_unused]] const bool childrenAboveLeafParents = childPly + 1 >= leafParentPly;
     do {
         const int flag = TakeHighestFlag(bins);
         const int move = FirstPosition(mover) + BinOfFlag(flag);
@@ -233,9 +236,11 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
                 value = child.LeafValue(mover);
                 plies[childPly].length = static_cast<int8_t>(childPly);
             } else if (child.IsFreeMoveOf(mover)) {
-                value = Interior(child.mover, child.opponent, childPly, alpha, beta);
+                value = Interior(child.mover, child.opponent, childPly, alpha, beta,
+                                 childrenAboveLeafParents);
             } else {
-                value = -Interior(child.mover, child.opponent, childPly, -beta, -alpha);
+                value = -Interior(child.mover, child.opponent, childPly, -beta, -alpha,
+                                  childrenAboveLeafParents);
             }
             if (value > best) {
                 best = value;
