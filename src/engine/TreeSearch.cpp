@@ -200,7 +200,8 @@ Scored TreeSearch<kStealer, kSkip>::RareLeaves(uint64_t mover, uint64_t opponent
 }
 
 // A node whose children are not all leaves; with kAboveLeafParents, all of them are leaf
-// parents.
+// parents. The node does not end the game and its window admits a value, so its first child is
+// searched and becomes its best so far: alpha and beta need a look only when the best rises.
 template <bool kStealer, bool kSkip>
 template <bool kAboveLeafParents>
 int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int atPly, int alpha,
