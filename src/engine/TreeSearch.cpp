@@ -259,8 +259,8 @@ int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int at
 // A node whose children are all leaves: a short move's child is valued from its plan without
 // being made. kCountEach counts each child as it is entered, so that the search can be
 // abandoned there; otherwise they are counted at the end, with `uncounted` nodes more (the leaf
-// parent itself, where it has not been counted). Values are kept relative to the lead in the
-// stores, from which every short move's leaf starts; none is as low as -kInfinity.
+// parent itself, where it has not been counted). No value is as low as -kInfinity, so the first
+// child becomes the best so far, as the window admits a value.
 template <bool kStealer, bool kSkip>
 template <bool kCountEach>
 inline Scored TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int atPly,
@@ -268,7 +268,6 @@ inline Scored TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t oppon
     const int lead = StoreCount(mover) - StoreCount(opponent);
     const uint64_t occupied = OccupiedBits(mover);
     const uint64_t counts = CountsBelowFlags(mover);
-    const int relativeBeta = beta - lead;
     int best = -kInfinity;
     int bestFlag = 0;
     uint32_t children = uncounted;
@@ -282,24 +281,24 @@ inline Scored TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t oppon
         const int stones = CountAtFlag(counts, flag);
         int value;
         if (mayEnd || stones >= kLap) {
-            value = MakeChild(mover, opponent, flag).LeafValue(mover) - lead;
+            value = MakeChild(mover, opponent, flag).LeafValue(mover);
         } else {
             // Before the end, a leaf is worth the lead in the stores, whoever moves there.
             const SowingPlan& plan = PlanAt(flag, stones);
-            value = plan.storeLeadChange;
+            value = lead + plan.storeLeadChange;
             if (plan.Captures(occupied)) {
                 value += Count(opponent, plan.oppositeShift / 8) + plan.oppositeAdd + kStealer;
             }
-            assert(value + lead == MakeChild(mover, opponent, flag).LeafValue(mover));
+            assert(value == MakeChild(mover, opponent, flag).LeafValue(mover));
         }
         if (value > best) {
             best = value;
             bestFlag = flag;
-            if (best >= relativeBeta) break;
+            if (best >= beta) break;
         }
     }
     if (!kCountEach) nodes += children;
-    return {best + lead, static_cast<int8_t>(FirstPosition(mover) + BinOfFlag(bestFlag)),
+    return {best, static_cast<int8_t>(FirstPosition(mover) + BinOfFlag(bestFlag)),
             static_cast<int8_t>(atPly + 1)};
 }
 
