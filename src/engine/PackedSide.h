@@ -38,7 +38,8 @@ inline uint64_t NonEmptyBins(uint64_t side) {
 // Takes the highest flag out of a set from NonEmptyBins and returns its bit: a side's bins are
 // tried from the one beside its own store to the farthest.
 inline int TakeHighestFlag(uint64_t& bins) {
-    const int bit = std::countl_zero(bins) ^ 63;  // 63 minus, in the form of one bsr instruction
+    // 63 - countl_zero, written as an XOR, which g++ folds into the bsr it counts with.
+    const int bit = std::countl_zero(bins) ^ 63;
     bins ^= uint64_t{1} << bit;
     return bit;
 }
