@@ -20,19 +20,42 @@ namespace packed_side {
 constexpr int kStoreByte = 6;
 constexpr uint64_t kBinLow = 0x0000'7f7f'7f7f'7f7f;   // 127 in each bin's byte
 constexpr uint64_t kBinHigh = 0x0000'8080'8080'8080;  // the top bit of each bin's byte
+constexpr uint64_t kAlwaysOccupied = uint64_t{1} << 63;
 constexpr int kFirstPositionShift = 56;
 
-// The bin's byte holds stones: adding 127 sets its top bit, without a carry into the next.
-inline uint64_t NonEmptyBins(uint64_t side) {
-    return (side + kBinLow) & kBinHigh;
+// Bit 8 * k + 7 is set where bin k holds stones: adding 127 sets the byte's top bit, without a
+// carry into the next. Bit 63 is always set (the first position's byte is below 128), so that
+// one test of a bit stands for "bin k is empty" and for "never". The other bits are noise.
+inline uint64_t OccupiedBits(uint64_t side) {
+    return side + (kBinLow | kAlwaysOccupied);
 }
 
-// Takes the highest bin out of a set from NonEmptyBins: a side's bins are tried from the one
-// beside its own store to the farthest.
-inline int TakeHighestBin(uint64_t& bins) {
-    const int bit = std::bit_width(bins) - 1;
+// Bit 8 * k + 7 is set where bin k holds stones, and no other: the bins' flags.
+inline uint64_t NonEmptyBins(uint64_t side) {
+    return OccupiedBits(side) & kBinHigh;
+}
+
+// Takes the highest flag out of a set from NonEmptyBins and returns its bit: a side's bins are
+// tried from the one beside its own store to the farthest.
+inline int TakeHighestFlag(uint64_t& bins) {
+    // 63 - countl_zero, written as an XOR, which g++ folds into the bsr it counts with.
+    const int bit = std::countl_zero(bins) ^ 63;
     bins ^= uint64_t{1} << bit;
-    return bit >> 3;
+    return bit;
+}
+
+inline int BinOfFlag(int flag) {
+    return flag >> 3;
+}
+
+// The side with each bin's count just below its flag, so that a count is found from its flag
+// with one shift.
+inline uint64_t CountsBelowFlags(uint64_t side) {
+    return side << 7;
+}
+
+inline int CountAtFlag(uint64_t countsBelowFlags, int flag) {
+    return static_cast<int>((countsBelowFlags >> flag) & 0xff);
 }
 
 inline bool TwoOrMore(uint64_t bins) {

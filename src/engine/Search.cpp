@@ -46,8 +46,11 @@ int CSearchEngine::AlphaBeta(int depth, int alpha, int beta) {
         return Evaluate();
     }
     // The packed search passes here once per call of a search or a caller, never at its own
-    // nodes, so the test costs it nothing.
-    if (!packed_side::Fits(board.pits)) return SearchPlainly(*this, depth, alpha, beta);
+    // nodes, so the tests cost it nothing. It takes for granted that a node's first child is
+    // searched and becomes its best so far, which a window that no value can enter denies.
+    if (!packed_side::Fits(board.pits) || alpha >= kInfinity || beta <= -kInfinity) {
+        return SearchPlainly(*this, depth, alpha, beta);
+    }
     return SearchTree(*this, depth, alpha, beta);
 }
 

@@ -12,15 +12,16 @@ struct alignas(64) SowingPlan {
     uint64_t keep;           // every byte of the mover's word but the emptied bin
     uint64_t moverAdd;       // the stones dropped on the mover's bins and store
     uint64_t opponentAdd;    // the stones dropped on the opponent's bins and store
-    uint64_t captureMask;    // the byte of the mover's bin the last stone falls into, or 0
-    uint64_t emptyBefore;    // 0, or 1 when the last stone falls elsewhere: never that byte
+    uint64_t landingFlag;    // the flag of the mover's bin the last stone falls into, or
+                             // kAlwaysOccupied when it falls elsewhere
     uint8_t oppositeShift;   // bit offset of the opponent's bin opposite the last stone
     int8_t oppositeAdd;      // stones the walk drops into that bin
     int8_t storeLeadChange;  // the mover's store change minus the opponent's
     bool freeMove;           // the last stone falls into the mover's store
 
     // The last stone captures: it falls into a bin of the mover that was empty before the move.
-    bool Captures(uint64_t mover) const { return (mover & captureMask) == emptyBefore; }
+    // `occupied` is the mover's OccupiedBits.
+    bool Captures(uint64_t occupied) const { return (occupied & landingFlag) == 0; }
 };
 
 constexpr int LapLength(bool skipOpponent) {
@@ -47,8 +48,7 @@ constexpr SowingPlan MakePlan(bool skipOpponent, int bin, int stones) {
     }
     // Short of a lap, the walk drops one stone at most on each position, the last one included.
     const bool capturing = LandsInOwnBin(position, 0);
-    plan.captureMask = capturing ? uint64_t{0xff} << (8 * position) : 0;
-    plan.emptyBefore = capturing ? 0 : 1;
+    plan.landingFlag = capturing ? uint64_t{0x80} << (8 * position) : packed_side::kAlwaysOccupied;
     const int opposite = OppositeBin(capturing ? position : 0);
     plan.oppositeShift = static_cast<uint8_t>(8 * (opposite - 7));
     plan.oppositeAdd = static_cast<int8_t>(change[opposite]);
@@ -57,14 +57,15 @@ constexpr SowingPlan MakePlan(bool skipOpponent, int bin, int stones) {
     return plan;
 }
 
+// A bin's plans take a row of kStoneSlots, one for each count of stones.
 struct SowingPlans {
-    SowingPlan plans[2][6][kStoneSlots];
+    SowingPlan plans[2][6 * kStoneSlots];
 
     constexpr SowingPlans() : plans{} {
         for (int skip = 0; skip < 2; ++skip) {
             for (int bin = 0; bin < 6; ++bin) {
                 for (int stones = 1; stones < LapLength(skip != 0); ++stones) {
-                    plans[skip][bin][stones] = MakePlan(skip != 0, bin, stones);
+                    plans[skip][bin * kStoneSlots + stones] = MakePlan(skip != 0, bin, stones);
                 }
             }
         }
@@ -75,8 +76,11 @@ inline constexpr SowingPlans kSowingPlans{};
 
 }  // namespace sowing_plans_detail
 
-// Every move of fewer stones than a lap, by bin (0 to 5 from the mover's left) and stones.
-using ShortSowingPlans = SowingPlan[6][sowing_plans_detail::kStoneSlots];
+constexpr int kStoneSlots = sowing_plans_detail::kStoneSlots;
+
+// Every move of fewer stones than a lap, at bin (0 to 5 from the mover's left) * kStoneSlots +
+// stones.
+using ShortSowingPlans = SowingPlan[6 * kStoneSlots];
 
 constexpr const ShortSowingPlans& SowingPlansFor(bool skipOpponent) {
     return sowing_plans_detail::kSowingPlans.plans[skipOpponent];

@@ -40,12 +40,21 @@ struct Child {
     // The side that moved, whose word before the move was `moved`, is to move again.
     bool IsFreeMoveOf(uint64_t moved) const { return FirstPosition(mover) == FirstPosition(moved); }
     bool Ends() const { return RowIsEmpty(mover) || RowIsEmpty(opponent); }
-    // The leaf's value for the side that made the move.
-    int LeafValue(uint64_t moved) const {
+    // The leaf's value for the side to move there.
+    int Value() const {
         const int lead = StoreCount(mover) - StoreCount(opponent);
-        const int value = Ends() ? (lead > 0 ? kWinValue : -kWinValue) : lead;
-        return IsFreeMoveOf(moved) ? value : -value;
+        return Ends() ? (lead > 0 ? kWinValue : -kWinValue) : lead;
     }
+    // The leaf's value for the side that made the move.
+    int LeafValue(uint64_t moved) const { return IsFreeMoveOf(moved) ? Value() : -Value(); }
+};
+
+// A leaf parent's value for its mover, and the line below it: its best move, and pv's length
+// after it (one less where the leaf parent ends the game and has no move).
+struct Scored {
+    int value;
+    int8_t move;
+    int8_t length;
 };
 
 // Stones on the board, for the checks of the debug build.
@@ -62,6 +71,11 @@ bool ChildMayEnd(uint64_t mover, uint64_t opponent) {
     return !TwoOrMore(NonEmptyBins(mover)) || !TwoOrMore(NonEmptyBins(opponent));
 }
 
+// Whether the clock is to be read at one of the next `count` nodes.
+bool ClockDueWithin(uint32_t nodes, uint32_t count) {
+    return (nodes + count) % kClockInterval < count;
+}
+
 template <bool kStealer, bool kSkip>
 class TreeSearch {
   public:
@@ -72,18 +86,21 @@ class TreeSearch {
     static constexpr int kLap = LapLength(kSkip);
     static constexpr const ShortSowingPlans& kPlans = SowingPlansFor(kSkip);
 
-    int Below(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
-    int Interior(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
+    int Interior(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta,
+                 bool aboveLeafParents);
     // Inlined into the loop above the leaf parents, so that loop calls nothing on its usual path.
-    [[gnu::always_inline]] int LeafParent(uint64_t mover, uint64_t opponent, int atPly, int beta);
+    // `move` led to the leaf parent: it is recorded only where the clock may be read below.
+    [[gnu::always_inline]] Scored LeafParent(const Child& child, int atPly, int beta, int move);
     template <bool kAboveLeafParents>
     int Moves(uint64_t mover, uint64_t opponent, int atPly, int alpha, int beta);
-    [[gnu::noinline]] int RareLeaves(uint64_t mover, uint64_t opponent, int atPly, int beta);
+    [[gnu::noinline]] Scored RareLeafParent(Child child, int atPly, int beta, int move);
+    Scored RareLeaves(uint64_t mover, uint64_t opponent, int atPly, int beta);
     template <bool kCountEach>
-    [[gnu::always_inline]] int Leaves(uint64_t mover, uint64_t opponent, int atPly, int beta,
-                                      bool mayEnd);
-    Child MakeChild(uint64_t mover, uint64_t opponent, int bin) const;
-    Child MakeLapChild(uint64_t mover, uint64_t opponent, int bin) const;
+    [[gnu::always_inline]] Scored Leaves(uint64_t mover, uint64_t opponent, int atPly, int beta,
+                                         bool mayEnd, uint32_t uncounted);
+    static const SowingPlan& PlanAt(int flag, int stones);
+    Child MakeChild(uint64_t mover, uint64_t opponent, int flag) const;
+    [[gnu::noinline]] Child MakeLapChild(uint64_t mover, uint64_t opponent, int bin) const;
     void CountNode(int atPly);
     // Out of line, so that the loops that count nodes carry nothing of the clock but a call.
     [[gnu::noinline]] void ReadClock(int atPly);
@@ -103,7 +120,8 @@ class TreeSearch {
     //
     // The row holds from column p on the best line below the node at ply p, as pv's row p does,
     // and is copied whole, whatever its length; length is one past its end, as pvLength. line is
-    // the move made at the ply on the way to the node being searched.
+    // the move made at the ply on the way to the node being searched. The leaf parents keep
+    // theirs in registers and never write their ply.
     struct alignas(64) Ply {
         int8_t row[kMaxPly];
         int8_t line;
@@ -124,144 +142,190 @@ template <bool kStealer, bool kSkip>
 int TreeSearch<kStealer, kSkip>::Run(int alpha, int beta) {
     const Board& board = engine.board;
     plies[rootPly].length = static_cast<int8_t>(rootPly);
-    const int value =
-        Below(Pack(board.pits, board.turn), Pack(board.pits, 1 - board.turn), rootPly, alpha, beta);
+    const uint64_t mover = Pack(board.pits, board.turn);
+    const uint64_t opponent = Pack(board.pits, 1 - board.turn);
+    int value;
+    if (rootPly < leafParentPly) {
+        value = Interior(mover, opponent, rootPly, alpha, beta, rootPly + 1 >= leafParentPly);
+    } else {
+        const Scored leaves = RareLeaves(mover, opponent, rootPly, beta);
+        plies[rootPly].row[rootPly] = leaves.move;
+        plies[rootPly].length = leaves.length;
+        value = leaves.value;
+    }
     engine.nodeCount = static_cast<int32_t>(nodes);
     PublishLine();
     return value;
-}
-
-template <bool kStealer, bool kSkip>
-inline int TreeSearch<kStealer, kSkip>::Below(uint64_t mover, uint64_t opponent, int atPly,
-                                              int alpha, int beta) {
-    if (atPly < leafParentPly) return Interior(mover, opponent, atPly, alpha, beta);
-    return LeafParent(mover, opponent, atPly, beta);
 }
 
 // The nodes just above the leaf parents get a loop of their own: it calls nothing, so what it
 // keeps from child to child stays in registers instead of going to the stack around a call.
 template <bool kStealer, bool kSkip>
 inline int TreeSearch<kStealer, kSkip>::Interior(uint64_t mover, uint64_t opponent, int atPly,
-                                                 int alpha, int beta) {
-    if (atPly + 1 < leafParentPly) return Moves<false>(mover, opponent, atPly, alpha, beta);
-    return Moves<true>(mover, opponent, atPly, alpha, beta);
+                                                 int alpha, int beta, bool aboveLeafParents) {
+    if (aboveLeafParents) return Moves<true>(mover, opponent, atPly, alpha, beta);
+    return Moves<false>(mover, opponent, atPly, alpha, beta);
 }
 
+// Counted together with its children, unless the clock is due among them.
 template <bool kStealer, bool kSkip>
-inline int TreeSearch<kStealer, kSkip>::LeafParent(uint64_t mover, uint64_t opponent, int atPly,
-                                                   int beta) {
-    if (nodes % kClockInterval + kMostChildren >= kClockInterval || ChildMayEnd(mover, opponent)) {
-        return RareLeaves(mover, opponent, atPly, beta);
+inline Scored TreeSearch<kStealer, kSkip>::LeafParent(const Child& child, int atPly, int beta,
+                                                      int move) {
+    if (ClockDueWithin(nodes, 1 + kMostChildren) || ChildMayEnd(child.mover, child.opponent)) {
+        return RareLeafParent(child, atPly, beta, move);
     }
-    return Leaves<false>(mover, opponent, atPly, beta, false);
+    return Leaves<false>(child.mover, child.opponent, atPly, beta, false, 1);
 }
 
-// Leaf parents of the two rare kinds, kept out of the loop above them: the clock is to be read
-// at one of the children, so each is counted as it is entered; or a child may end the game, so
-// each is made to see whether it does.
+// Leaf parents kept out of the loop above them: the clock is to be read at the node or one of
+// its children, or a child may end the game, or the node itself does.
 template <bool kStealer, bool kSkip>
-int TreeSearch<kStealer, kSkip>::RareLeaves(uint64_t mover, uint64_t opponent, int atPly,
-                                            int beta) {
+Scored TreeSearch<kStealer, kSkip>::RareLeafParent(Child child, int atPly, int beta, int move) {
+    plies[atPly - 1].line = static_cast<int8_t>(move);
+    CountNode(atPly);
+    if (child.Ends()) return {child.Value(), 0, static_cast<int8_t>(atPly)};
+    return RareLeaves(child.mover, child.opponent, atPly, beta);
+}
+
+// The clock is to be read at one of the children, so each is counted as it is entered; or a
+// child may end the game, so each is made to see whether it does.
+template <bool kStealer, bool kSkip>
+Scored TreeSearch<kStealer, kSkip>::RareLeaves(uint64_t mover, uint64_t opponent, int atPly,
+                                               int beta) {
     const bool mayEnd = ChildMayEnd(mover, opponent);
-    if (nodes % kClockInterval + kMostChildren >= kClockInterval) {
-        return Leaves<true>(mover, opponent, atPly, beta, mayEnd);
+    if (ClockDueWithin(nodes, kMostChildren)) {
+        return Leaves<true>(mover, opponent, atPly, beta, mayEnd, 0);
     }
-    return Leaves<false>(mover, opponent, atPly, beta, mayEnd);
+    return Leaves<false>(mover, opponent, atPly, beta, mayEnd, 0);
 }
 
 // A node whose children are not all leaves; with kAboveLeafParents, all of them are leaf
-// parents.
+// parents. The node does not end the game and its window admits a value, so its first child is
+// searched and becomes its best so far: alpha and beta need a look only when the best rises.
 template <bool kStealer, bool kSkip>
 template <bool kAboveLeafParents>
 int TreeSearch<kStealer, kSkip>::Moves(uint64_t mover, uint64_t opponent, int atPly, int alpha,
                                        int beta) {
     const int childPly = atPly + 1;
+    Ply& ply = plies[atPly];
     int best = -kInfinity;
-    for (uint64_t bins = NonEmptyBins(mover); bins != 0 && best < beta;) {
-        const int bin = TakeHighestBin(bins);
-        if (best > alpha) alpha = best;
-        const int move = FirstPosition(mover) + bin;
-        plies[atPly].line = static_cast<int8_t>(move);
-        const Child child = MakeChild(mover, opponent, bin);
-        plies[childPly].length = static_cast<int8_t>(childPly);
-        CountNode(childPly);
-        int value;
-        if (child.Ends()) {
-            value = child.LeafValue(mover);
-        } else if (kAboveLeafParents) {
-            value = child.IsFreeMoveOf(mover)
-                        ? LeafParent(child.mover, child.opponent, childPly, beta)
-                        : -LeafParent(child.mover, child.opponent, childPly, -alpha);
-        } else if (child.IsFreeMoveOf(mover)) {
-            value = Interior(child.mover, child.opponent, childPly, alpha, beta);
+    uint64_t bins = NonEmptyBins(mover);
+    assert(bins != 0 && alpha < kInfinity && beta > -kInfinity);
+    // The same for every child, so found once.
+    [[maybe_unused]] const bool childrenAboveLeafParents = childPly + 1 >= leafParentPly;
+    do {
+        const int flag = TakeHighestFlag(bins);
+        const int move = FirstPosition(mover) + BinOfFlag(flag);
+        const Child child = MakeChild(mover, opponent, flag);
+        if constexpr (kAboveLeafParents) {
+            const bool freeMove = child.IsFreeMoveOf(mover);
+            const Scored below = LeafParent(child, childPly, freeMove ? beta : -alpha, move);
+            const int value = freeMove ? below.value : -below.value;
+            if (value > best) {
+                best = value;
+                ply.row[atPly] = static_cast<int8_t>(move);
+                ply.row[childPly] = below.move;
+                ply.length = below.length;
+                if (best >= beta) break;
+                alpha = std::max(alpha, best);
+            }
         } else {
-            value = -Interior(child.mover, child.opponent, childPly, -beta, -alpha);
+            ply.line = static_cast<int8_t>(move);
+            CountNode(childPly);
+            int value;
+            if (child.Ends()) {
+                value = child.LeafValue(mover);
+                plies[childPly].length = static_cast<int8_t>(childPly);
+            } else if (child.IsFreeMoveOf(mover)) {
+                value = Interior(child.mover, child.opponent, childPly, alpha, beta,
+                                 childrenAboveLeafParents);
+            } else {
+                value = -Interior(child.mover, child.opponent, childPly, -beta, -alpha,
+                                  childrenAboveLeafParents);
+            }
+            if (value > best) {
+                best = value;
+                std::memcpy(ply.row, plies[childPly].row, sizeof ply.row);
+                ply.row[atPly] = static_cast<int8_t>(move);
+                ply.length = plies[childPly].length;
+                if (best >= beta) break;
+                alpha = std::max(alpha, best);
+            }
         }
-        if (value > best) {
-            best = value;
-            std::memcpy(plies[atPly].row, plies[childPly].row, sizeof plies[atPly].row);
-            plies[atPly].row[atPly] = static_cast<int8_t>(move);
-            plies[atPly].length = plies[childPly].length;
-        }
-    }
+    } while (bins != 0);
     return best;
 }
 
 // A node whose children are all leaves: a short move's child is valued from its plan without
 // being made. kCountEach counts each child as it is entered, so that the search can be
-// abandoned there; otherwise they are counted at the end.
+// abandoned there; otherwise they are counted at the end, with `uncounted` nodes more (the leaf
+// parent itself, where it has not been counted). No value is as low as -kInfinity, so the first
+// child becomes the best so far, as the window admits a value.
 template <bool kStealer, bool kSkip>
 template <bool kCountEach>
-inline int TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int atPly,
-                                               int beta, bool mayEnd) {
-    const int childPly = atPly + 1;
+inline Scored TreeSearch<kStealer, kSkip>::Leaves(uint64_t mover, uint64_t opponent, int atPly,
+                                                  int beta, bool mayEnd, uint32_t uncounted) {
     const int lead = StoreCount(mover) - StoreCount(opponent);
+    const uint64_t occupied = OccupiedBits(mover);
+    const uint64_t counts = CountsBelowFlags(mover);
     int best = -kInfinity;
-    uint32_t children = 0;
-    for (uint64_t bins = NonEmptyBins(mover); bins != 0 && best < beta; ++children) {
-        const int bin = TakeHighestBin(bins);
-        const int move = FirstPosition(mover) + bin;
-        if (kCountEach) {
-            plies[atPly].line = static_cast<int8_t>(move);
-            CountNode(childPly);
+    int bestFlag = 0;
+    uint32_t children = uncounted;
+    for (uint64_t bins = occupied & kBinHigh; bins != 0;) {
+        const int flag = TakeHighestFlag(bins);
+        ++children;
+        if constexpr (kCountEach) {
+            plies[atPly].line = static_cast<int8_t>(FirstPosition(mover) + BinOfFlag(flag));
+            CountNode(atPly + 1);
         }
-        const int stones = Count(mover, bin);
+        const int stones = CountAtFlag(counts, flag);
         int value;
         if (mayEnd || stones >= kLap) {
-            value = MakeChild(mover, opponent, bin).LeafValue(mover);
+            value = MakeChild(mover, opponent, flag).LeafValue(mover);
         } else {
             // Before the end, a leaf is worth the lead in the stores, whoever moves there.
-            const SowingPlan& plan = kPlans[bin][stones];
-            const int taken = Count(opponent, plan.oppositeShift / 8) + plan.oppositeAdd + kStealer;
-            value = lead + plan.storeLeadChange + (plan.Captures(mover) ? taken : 0);
-            assert(value == MakeChild(mover, opponent, bin).LeafValue(mover));
+            const SowingPlan& plan = PlanAt(flag, stones);
+            value = lead + plan.storeLeadChange;
+            if (plan.Captures(occupied)) {
+                value += Count(opponent, plan.oppositeShift / 8) + plan.oppositeAdd + kStealer;
+            }
+            assert(value == MakeChild(mover, opponent, flag).LeafValue(mover));
         }
         if (value > best) {
             best = value;
-            plies[atPly].row[atPly] = static_cast<int8_t>(move);
-            plies[atPly].length = static_cast<int8_t>(childPly);
+            bestFlag = flag;
+            if (best >= beta) break;
         }
     }
     if (!kCountEach) nodes += children;
-    return best;
+    return {best, static_cast<int8_t>(FirstPosition(mover) + BinOfFlag(bestFlag)),
+            static_cast<int8_t>(atPly + 1)};
+}
+
+// Plans lie kStoneSlots to a bin, and a bin's flag is 8 * bin + 7: two plans to a bit.
+template <bool kStealer, bool kSkip>
+inline const SowingPlan& TreeSearch<kStealer, kSkip>::PlanAt(int flag, int stones) {
+    static_assert(kStoneSlots == 16);
+    // Unsigned, so that the index needs no sign extension.
+    return kPlans[static_cast<unsigned>(2 * flag + stones) - 2 * 7];
 }
 
 template <bool kStealer, bool kSkip>
 inline Child TreeSearch<kStealer, kSkip>::MakeChild(uint64_t mover, uint64_t opponent,
-                                                    int bin) const {
-    const int stones = Count(mover, bin);
-    if (stones >= kLap) return MakeLapChild(mover, opponent, bin);
-    const SowingPlan& plan = kPlans[bin][stones];
+                                                    int flag) const {
+    const int stones = CountAtFlag(CountsBelowFlags(mover), flag);
+    if (stones >= kLap) return MakeLapChild(mover, opponent, BinOfFlag(flag));
+    const SowingPlan& plan = PlanAt(flag, stones);
     // Read before the capture, whose work would otherwise make the plan's address be found again.
     const bool freeMove = plan.freeMove;
     uint64_t own = (mover & plan.keep) + plan.moverAdd;
     uint64_t other = opponent + plan.opponentAdd;
-    if (plan.Captures(mover)) {
+    if (plan.Captures(OccupiedBits(mover))) {
         const uint64_t taken = other & uint64_t{0xff} << plan.oppositeShift;
         other -= taken;
         own += ((taken >> plan.oppositeShift) + kStealer) << (8 * kStoreByte);
         // The capturing stone leaves its bin for the store.
-        if (kStealer) own -= plan.captureMask & 0x0101'0101'0101'0101;
+        if (kStealer) own -= plan.landingFlag >> 7;
     }
     assert(Stones(own, other) == Stones(mover, opponent));
     if (freeMove) return {own, other};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/SearchEngine.h"
@@ -340,6 +342,21 @@ TEST_P(SearchDifferentialTest, AlphaBetaMatchesReferenceInAnyWindow) {
         CaseRandom windows(c.seed ^ 0x9e3779b9u);
         const int alpha = windows.OneIn(4) ? -1000 : windows.Pick(-55, 50);
         const int beta = windows.OneIn(4) ? 1000 : alpha + windows.Pick(1, 12);
+        SCOPED_TRACE(testing::Message() << "window " << alpha << " to " << beta);
+        Outcome fast = SearchWindow(*fast_, c, alpha, beta);
+        Outcome reference = SearchWindow(*reference_, c, alpha, beta);
+        fast.records = RecordsOf(*fast_, c.historyCount);
+        reference.records = RecordsOf(*reference_, c.historyCount);
+        ExpectSame(fast, reference);
+    });
+}
+
+// Windows no value can enter: a node searches no child, or its first child sees such a window.
+TEST_P(SearchDifferentialTest, AlphaBetaMatchesReferenceInWindowsThatShutOutEveryValue) {
+    const std::pair<int, int> kWindows[] = {{-1000, -1000}, {-1200, -1001}, {-5, -1000},
+                                            {1000, 1000},   {1000, 1001},   {1500, 2500}};
+    ForEachCase(GetParam().firstSeed + 60000, [&](const SearchCase& c) {
+        const auto [alpha, beta] = kWindows[c.seed % std::size(kWindows)];
         SCOPED_TRACE(testing::Message() << "window " << alpha << " to " << beta);
         Outcome fast = SearchWindow(*fast_, c, alpha, beta);
         Outcome reference = SearchWindow(*reference_, c, alpha, beta);

@@ -17,18 +17,20 @@ struct TableSowing {
     int32_t storeLeadChange;
 };
 
-inline int32_t ByteOfMask(uint64_t mask) {
-    for (int32_t byte = 0; byte < 8; ++byte) {
-        if (mask == uint64_t{0xff} << (8 * byte)) return byte;
+// The bin whose flag is `flag`, -1 for the flag that stands for none.
+inline int32_t BinOfLandingFlag(uint64_t flag) {
+    if (flag == packed_side::kAlwaysOccupied) return -1;
+    for (int32_t bin = 0; bin < 6; ++bin) {
+        if (flag == uint64_t{0x80} << (8 * bin)) return bin;
     }
-    return -2;  // not one whole byte: no entry of a sound table
+    return -2;  // not one bin's flag: no entry of a sound table
 }
 
 inline TableSowing SowingTableEntry(bool skipOpponent, int32_t bin, int32_t stones) {
     const int32_t side = bin <= 6 ? 0 : 1;
     const int32_t own = 7 * side;
     const int32_t other = 7 * (1 - side);
-    const SowingPlan& plan = SowingPlansFor(skipOpponent)[bin - own][stones];
+    const SowingPlan& plan = SowingPlansFor(skipOpponent)[(bin - own) * kStoneSlots + stones];
     TableSowing entry{};
     for (int32_t k = 0; k < 7; ++k) {
         const bool emptied = ((plan.keep >> (8 * k)) & 0xff) == 0;
@@ -37,7 +39,8 @@ inline TableSowing SowingTableEntry(bool skipOpponent, int32_t bin, int32_t ston
         entry.delta[other + k] = static_cast<int32_t>((plan.opponentAdd >> (8 * k)) & 0xff);
     }
     entry.freeMove = plan.freeMove;
-    entry.capturingBin = plan.emptyBefore == 0 ? own + ByteOfMask(plan.captureMask) : -1;
+    const int32_t landing = BinOfLandingFlag(plan.landingFlag);
+    entry.capturingBin = landing >= 0 ? own + landing : landing;
     entry.opposite = other + plan.oppositeShift / 8;
     entry.oppositeChange = plan.oppositeAdd;
     entry.storeLeadChange = plan.storeLeadChange;
