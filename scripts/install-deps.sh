@@ -12,6 +12,7 @@ packages=(
     xvfb xauth
     strace
     weston qt6-wayland qt6ct imagemagick
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include "ui/OptionsDialog.h"
 #include "ui/PitName.h"
 #include "ui/ProgramIcon.h"
+#include "ui/TranslatedTemplate.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ constexpr int kPitIds[kPitCount] = {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QDialog(parent), game_(*this) {
+MainWindow::MainWindow(QWidget* parent) : MainWindow(WorkingFolderSettings(), parent) {}
+
+MainWindow::MainWindow(SettingsPlace settingsPlace, QWidget* parent)
+    : QDialog(parent), game_(*this), settingsPlace_(std::move(settingsPlace)) {
     MakeControls();
     NameTurnLabels();
     setWindowIcon(ProgramIcon());
@@ -45,7 +49,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::MakeControls() {
-    const TemplateControls controls = PlaceTemplate(this, MainDialogTemplate());
+    const TemplateControls controls =
+        PlaceTemplate(this, TranslatedTemplate(MainDialogTemplate(), "MainWindow"));
     for (int pit = 0; pit < kPitCount; ++pit)
         pitButtons_[pit] = controls.Get<QPushButton>(kPitIds[pit]);
     newButton_ = controls.Get<QPushButton>(kIdcNew);

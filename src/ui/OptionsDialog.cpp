@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include "settings/SettingsTable.h"
 #include "ui/DialogKeys.h"
 #include "ui/NumberFieldValidator.h"
+#include "ui/TranslatedTemplate.h"
 
 namespace {
 
@@ -44,9 +46,14 @@ constexpr ShownSetting kShownSettings[] = {
 };
 
 constexpr const char* kTwoComputersWarning =
-    "Just to warn you... \n\nWhen both players are computers, \nthe program may not respond "
-    "until they finish the game.";
-constexpr const char* kNotANumber = "Please enter an integer.";
+    QT_TRANSLATE_NOOP("OptionsDialog",
+                      "Just to warn you... \n\nWhen both players are computers, \nthe program "
+                      "may not respond until they finish the game.");
+constexpr const char* kNotANumber = QT_TRANSLATE_NOOP("OptionsDialog", "Please enter an integer.");
+
+std::string Translate(const char* text) {
+    return QCoreApplication::translate("OptionsDialog", text).toStdString();
+}
 
 // A kind that is neither counts as the computer here, as the window shows it.
 Player ShownKind(Player player) {
@@ -73,7 +80,7 @@ QButtonGroup* GroupPlayer(QWidget* dialog, QAbstractButton* human, QAbstractButt
 OptionsDialog::OptionsDialog(const Settings& settings, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
-      controls_(PlaceTemplate(this, OptionsDialogTemplate())),
+      controls_(PlaceTemplate(this, TranslatedTemplate(OptionsDialogTemplate(), "OptionsDialog"))),
       topPlayer_(GroupPlayer(this, controls_.Get<QRadioButton>(kIdcTopHuman),
                              controls_.Get<QRadioButton>(kIdcTopComputer))),
       bottomPlayer_(GroupPlayer(this, controls_.Get<QRadioButton>(kIdcBottomHuman),
@@ -155,7 +162,7 @@ void OptionsDialog::WarnOfTwoComputersOnce() {
     const bool twoComputers =
         settings_.topPlayer == Player::Computer && settings_.bottomPlayer == Player::Computer;
     if (!twoComputers || warningShown_) return;
-    ShowMessageBox(kTwoComputersWarning, QMessageBox::Ok);
+    ShowMessageBox(Translate(kTwoComputersWarning), QMessageBox::Ok);
     warningShown_ = true;
 }
 
@@ -214,7 +221,7 @@ bool OptionsDialog::ReadControls() {
         bool isNumber = false;
         const int32_t value = edit->text().toInt(&isNumber);
         if (!isNumber) {
-            ShowMessageBox(kNotANumber, QMessageBox::Ok);
+            ShowMessageBox(Translate(kNotANumber), QMessageBox::Ok);
             edit->setFocus(Qt::OtherFocusReason);
             edit->selectAll();  // ready to be typed over
             return false;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One message of a translation source file (.ts), as lupdate wrote it and a translator filled it.
+struct TranslatedMessage {
+    QString context;
+    QString source;
+    QStringList translations;  // one, or one per plural form
+    bool numerus = false;
+    bool unfinished = false;
+};
+
+// The messages of translations/tessary_<language>.ts.
+std::vector<TranslatedMessage> ReadTranslationFile(const QString& language);
+
+inline const QStringList kShippedLanguages = {"de", "fr", "es"};
+
+// Installs the translations for `locale` as the program does, and takes them away again.
+class InstalledTranslations {
+  public:
+    explicit InstalledTranslations(const QLocale& locale);
+    ~InstalledTranslations();
+    InstalledTranslations(const InstalledTranslations&) = delete;
+    InstalledTranslations& operator=(const InstalledTranslations&) = delete;
+
+    bool ours;  // whether the program's own translation was found
+};

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <set>
+
+#include "ScriptedMessageBoxes.h"
+#include "TranslationFiles.h"
+#include "resources/AboutDialogTemplate.h"
+#include "resources/MainDialogTemplate.h"
+#include "resources/OptionsDialogTemplate.h"
+#include "ui/AboutDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/OptionsDialog.h"
+#include "ui/PitName.h"
+
+namespace {
+
+QString Translate(const TranslatedMessage& message, int n = -1) {
+    return QCoreApplication::translate(message.context.toUtf8().constData(),
+                                       message.source.toUtf8().constData(), nullptr, n);
+}
+
+// The text a control of a template shows, whatever its kind.
+QString ShownText(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget)) return box->title();
+    return {};
+}
+
+// Every control of `window` that a template made shows the template's text, the caption too.
+// The bins and stores, whose numbers change with the game, are left out.
+void ExpectTemplateTexts(const QWidget& window, const DialogTemplate& dialogTemplate) {
+    EXPECT_EQ(window.windowTitle().toStdString(), dialogTemplate.caption);
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(static_cast<std::size_t>(widgets.size()), dialogTemplate.controls.size());
+    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+        const ControlTemplate& control = dialogTemplate.controls[i];
+        if (control.text.empty() ||
+            control.text.find_first_not_of("0123456789,") == std::string::npos)
+            continue;
+        EXPECT_EQ(ShownText(widgets[static_cast<int>(i)]).toStdString(), control.text);
+    }
+}
+
+SettingsPlace PlaceIn(const QTemporaryDir& folder) {
+    return {QDir(folder.path()).filePath("tessary.ini").toStdString(), {}, {}};
+}
+
+class EnglishTextsTest : public testing::TestWithParam<const char*> {};
+
+// Without a translation of ours, every text is the one the program was written with, to the
+// last blank, whichever messages the German file holds.
+TEST_P(EnglishTextsTest, StayAsWritten) {
+    const InstalledTranslations translations{QLocale(QString::fromLatin1(GetParam()))};
+    EXPECT_FALSE(translations.ours);
+    for (const TranslatedMessage& message : ReadTranslationFile("de")) {
+        if (!message.numerus) EXPECT_EQ(Translate(message), message.source);
+    }
+    EXPECT_EQ(PitAccessibleName(0, 4), "Bottom bin 1, 4 stones");
+    EXPECT_EQ(PitAccessibleName(13, 1), "Top store, 1 stone");
+    EXPECT_EQ(PitAccessibleName(6, 0), "Bottom store, 0 stones");
+    EXPECT_EQ(PitAccessibleName(12, 1), "Top bin 6, 1 stone");
+    EXPECT_EQ(PitPlaceName(9), "Top bin 3");
+
+    const QTemporaryDir folder;
+    MainWindow window(PlaceIn(folder));
+    ExpectTemplateTexts(window, MainDialogTemplate());
+    EXPECT_EQ(window.PitButton(2)->accessibleName(), "Bottom bin 3, 4 stones");
+    OptionsDialog options(Settings{});
+    ExpectTemplateTexts(options, OptionsDialogTemplate());
+    AboutDialog about;
+    ExpectTemplateTexts(about, AboutDialogTemplate());
+    EXPECT_EQ(about.findChild<QListWidget*>()->item(3)->text(),
+              " Click one of your bins to sow its stones;");
+
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("You are trying to use the wrong bin.\nIt's bottom-player's turn.",
+                 QMessageBox::Ok, QMessageBox::Ok);
+    window.PitButton(9)->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EnglishTextsTest, testing::Values("C", "en_US", "en_GB"));
+
+QStringList PlaceholdersOf(const QString& text) {
+    QStringList found;
+    for (const QRegularExpressionMatch& match : QRegularExpression("%[0-9n]").globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+int LeadingBlanks(const QString& text) {
+    int count = 0;
+    while (count < text.size() && text[count] == u' ') ++count;
+    return count;
+}
+
+class LanguageTest : public testing::TestWithParam<QString> {};
+
+// Each message translated, with the placeholders of its source and, in the help list, the
+// indent that sets its lines apart; and the program built with exactly these translations.
+TEST_P(LanguageTest, IsFinishedAndBuiltIn) {
+    const std::vector<TranslatedMessage> messages = ReadTranslationFile(GetParam());
+    ASSERT_EQ(messages.size(), ReadTranslationFile("de").size());
+    const InstalledTranslations translations{QLocale(GetParam())};
+    ASSERT_TRUE(translations.ours);
+    for (const TranslatedMessage& message : messages) {
+        SCOPED_TRACE(message.source.toStdString());
+        EXPECT_FALSE(message.unfinished);
+        ASSERT_EQ(message.translations.size(), message.numerus ? 2 : 1);
+        for (const QString& translation : message.translations) {
+            EXPECT_FALSE(translation.trimmed().isEmpty());
+            EXPECT_EQ(PlaceholdersOf(translation), PlaceholdersOf(message.source));
+        }
+        if (message.context == "AboutDialog")
+            EXPECT_EQ(LeadingBlanks(message.translations[0]), LeadingBlanks(message.source));
+        if (message.numerus) {
+            EXPECT_EQ(Translate(message, 1), QString(message.translations[0]).replace("%n", "1"));
+            EXPECT_EQ(Translate(message, 4), QString(message.translations[1]).replace("%n", "4"));
+        } else {
+            EXPECT_EQ(Translate(message), message.translations[0]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, testing::ValuesIn(kShippedLanguages));
+
+// The texts the core hands the window, the window's own and Qt's buttons, all in German.
+TEST(GermanWindowTest, SpeaksGermanThroughout) {
+    const InstalledTranslations translations{QLocale("de_DE")};
+    const QTemporaryDir folder;
+    MainWindow window(PlaceIn(folder));
+    EXPECT_EQ(window.PitButton(2)->accessibleName(), "Untere Mulde 3, 4 Steine");
+    EXPECT_EQ(window.PitButton(13)->accessibleName(), "Oberer Speicher, 0 Steine");
+    std::set<QString> buttons;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        buttons.insert(button->text());
+    EXPECT_TRUE(buttons.count("Neu") && buttons.count("Optionen") && buttons.count("Beenden"));
+
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Das ist die falsche Mulde.\nDer untere Spieler ist am Zug.", QMessageBox::Ok,
+                 QMessageBox::Ok);
+    boxes.ExpectThat(testing::StartsWith("Ich hoffe, das Spiel hat dir gefallen."),
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    window.PitButton(9)->click();
+    window.close();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+}
+
+}  // namespace
