@@ -269,11 +269,11 @@ Noch eine Partie?</translation>
     </message>
     <message>
         <source>wait, my move ...</source>
-        <translation>warte, ich ziehe ...</translation>
+        <translation>warte, ich ziehe</translation>
     </message>
     <message>
         <source>your move...    ----&gt;         ---&gt;</source>
-        <translation>du bist dran...   ----&gt;        ---&gt;</translation>
+        <translation>du bist dran...  ----&gt;        ---&gt;</translation>
     </message>
     <message>
         <source>Please be patient. I&apos;m thinking...</source>

@@ -269,7 +269,7 @@ Another game?</source>
     </message>
     <message>
         <source>wait, my move ...</source>
-        <translation>espera, juego yo ...</translation>
+        <translation>espera, juego...</translation>
     </message>
     <message>
         <source>your move...    ----&gt;         ---&gt;</source>

@@ -269,7 +269,7 @@ Une autre partie&#xa0;?</translation>
     </message>
     <message>
         <source>wait, my move ...</source>
-        <translation>attends, je joue ...</translation>
+        <translation>attends, je joue</translation>
     </message>
     <message>
         <source>your move...    ----&gt;         ---&gt;</source>

@@ -102,7 +102,8 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
     const QTemporaryDir folder;
     for (const auto& [name, make] : Windows(folder)) {
         std::vector<int> englishWidths;
-        for (const QWidget* control : ControlsOf(*make()))
+        const std::unique_ptr<QWidget> english = make();
+        for (const QWidget* control : ControlsOf(*english))
             englishWidths.push_back(control->width());
 
         const InstalledTranslations translations{QLocale(GetParam())};
@@ -114,8 +115,8 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
             for (const Fit& fit : FitsOf(controls[i], englishWidths[i])) {
                 if (fit.text.isEmpty()) continue;
-                EXPECT_LE(fit.needed, fit.room)
-                    << name << " window, \"" << fit.text.toStdString() << "\"";
+                EXPECT_LE(fit.needed, fit.room) << name << " window, \"" << fit.text.toStdString()
+                                                << "\": " << fit.needed << " px for " << fit.room;
                 tightest = std::min(tightest, fit.room - fit.needed);
             }
         }

@@ -35,19 +35,24 @@ QString ShownText(const QWidget* widget) {
     return {};
 }
 
-// Every control of `window` that a template made shows the template's text, the caption too.
-// The bins and stores, whose numbers change with the game, are left out.
+bool IsNumber(const std::string& text) {
+    return text.find_first_not_of("0123456789,") == std::string::npos;
+}
+
+// The controls of `window` that a template made show the template's texts, and the caption is
+// the template's. The bins, stores and totals, whose numbers change with the game, are left out.
 void ExpectTemplateTexts(const QWidget& window, const DialogTemplate& dialogTemplate) {
     EXPECT_EQ(window.windowTitle().toStdString(), dialogTemplate.caption);
-    const QList<QWidget*> widgets = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(static_cast<std::size_t>(widgets.size()), dialogTemplate.controls.size());
-    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
-        const ControlTemplate& control = dialogTemplate.controls[i];
-        if (control.text.empty() ||
-            control.text.find_first_not_of("0123456789,") == std::string::npos)
-            continue;
-        EXPECT_EQ(ShownText(widgets[static_cast<int>(i)]).toStdString(), control.text);
+    std::multiset<std::string> shown;
+    for (const QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const std::string text = ShownText(widget).toStdString();
+        if (!IsNumber(text)) shown.insert(text);
     }
+    std::multiset<std::string> written;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        if (!IsNumber(control.text)) written.insert(control.text);
+    }
+    EXPECT_EQ(shown, written);
 }
 
 SettingsPlace PlaceIn(const QTemporaryDir& folder) {
@@ -62,7 +67,9 @@ TEST_P(EnglishTextsTest, StayAsWritten) {
     const InstalledTranslations translations{QLocale(QString::fromLatin1(GetParam()))};
     EXPECT_FALSE(translations.ours);
     for (const TranslatedMessage& message : ReadTranslationFile("de")) {
-        if (!message.numerus) EXPECT_EQ(Translate(message), message.source);
+        if (!message.numerus) {
+            EXPECT_EQ(Translate(message), message.source);
+        }
     }
     EXPECT_EQ(PitAccessibleName(0, 4), "Bottom bin 1, 4 stones");
     EXPECT_EQ(PitAccessibleName(13, 1), "Top store, 1 stone");
@@ -120,8 +127,9 @@ TEST_P(LanguageTest, IsFinishedAndBuiltIn) {
             EXPECT_FALSE(translation.trimmed().isEmpty());
             EXPECT_EQ(PlaceholdersOf(translation), PlaceholdersOf(message.source));
         }
-        if (message.context == "AboutDialog")
+        if (message.context == "AboutDialog") {
             EXPECT_EQ(LeadingBlanks(message.translations[0]), LeadingBlanks(message.source));
+        }
         if (message.numerus) {
             EXPECT_EQ(Translate(message, 1), QString(message.translations[0]).replace("%n", "1"));
             EXPECT_EQ(Translate(message, 4), QString(message.translations[1]).replace("%n", "4"));
