@@ -88,10 +88,11 @@ void Game::ResumeAfterOptions() {
     observer_.StartThinking();
 }
 
-// After a finished game a bin asks for a new one; after either answer the bin is tried, after
-// Yes in the new game.
+// After a finished game a bin asks for a new one; on No it does nothing more (the ended game
+// must not be played on and counted again), on Yes the bin is tried in the new game.
 void Game::Play(int32_t bin) {
-    if (gameOver_ && observer_.AskYesNo(kFinishedQuestion)) {
+    if (gameOver_) {
+        if (!observer_.AskYesNo(kFinishedQuestion)) return;
         NewGame();
         if (thinking_) {
             pendingBin_ = bin;

@@ -43,6 +43,13 @@ class Game {
     bool Busy() const { return busy_; }
     // The computer thinks, or its run of moves has not yet handed the turn back.
     bool ComputerMoving() const { return thinking_ || computerRun_; }
+    // Tests set up a position and read the moves made through the engine itself, while the
+    // game is idle; a position set up is shown by SetPositionForTesting.
+    CSearchEngine& EngineForTesting() { return engine_; }
+    void SetPositionForTesting(const Board& board) {
+        engine_.board = board;
+        observer_.PositionChanged();
+    }
 
     // The computer moves first when it is to move.
     void Start();

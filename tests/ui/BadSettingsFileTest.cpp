@@ -105,25 +105,6 @@ class BadSettingsFileTest : public GameWindowTest, public testing::WithParamInte
     static void TearDownTestSuite() { HugeFile::Remove(); }
 };
 
-Settings Held(const CGameDlg& window) {
-    Settings held;
-    held.topPlayer = Player{window.topPlayer};
-    held.bottomPlayer = Player{window.bottomPlayer};
-    held.leftWins = window.leftWins;
-    held.rightWins = window.rightWins;
-    held.leftScore = window.leftScore;
-    held.rightScore = window.rightScore;
-    held.autoAdjust = window.autoAdjust;
-    held.maxSearchTime = window.enginePtr->maxSearchTime;
-    held.randomness = window.enginePtr->randomness;
-    held.animate = window.animate;
-    held.animationDelay = window.animationDelay;
-    held.switchFirstOnNew = window.switchFirstOnNew;
-    held.takeStealer = window.boardPtr->takeStealer;
-    held.skipOpponent = window.boardPtr->skipOpponent;
-    return held;
-}
-
 // The program starts as without a file, or with the lines it can read from a file it reads
 // whole, and says nothing: the
 // scripted responder fails the test on any message box.
@@ -131,19 +112,19 @@ TEST_P(BadSettingsFileTest, StartsWithTheDefaultsOrTheReadableLinesAndSaysNothin
     GetParam().make();
     const Settings expected = GetParam().expected();
     ScriptedMessageBoxes boxes;
-    CGameDlg& window = Open();
-    EXPECT_EQ(expected, Held(window));
-    EXPECT_TRUE(window.Widget()->isVisible());
-    EXPECT_EQ(0, window.enginePtr->historyCount);
+    MainWindow& window = Open();
+    EXPECT_EQ(expected, CurrentGame().CurrentSettings());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(Moves().empty());
     for (int pit = 0; pit < kPitCount; ++pit) {
         const bool store = pit == kBottomStore || pit == kTopStore;
-        EXPECT_EQ(store ? "0" : "4", window.binButtons[pit]->GetWindowText()) << pit;
+        EXPECT_EQ(store ? "0" : "4", window.PitButton(pit)->text().toStdString()) << pit;
     }
-    EXPECT_TRUE(window.bottomYourMoveText.IsWindowVisible());
-    EXPECT_EQ(std::to_string(expected.leftWins), window.leftWinsText.GetWindowText());
-    EXPECT_EQ("0", window.rightWinsText.GetWindowText());
-    EXPECT_EQ("0", window.leftScoreText.GetWindowText());
-    EXPECT_EQ("0", window.rightScoreText.GetWindowText());
+    EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
+    EXPECT_EQ(std::to_string(expected.leftWins), Label(kIdcLeftWins)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcRightWins)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcLeftScore)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcRightScore)->text().toStdString());
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "GameTexts.h"
 #include "GameWindowTest.h"
 #include "platform/MessageBox.h"
+#include "support/GameTexts.h"
 
 namespace {
 
@@ -49,33 +49,41 @@ class EndlessPlayTest : public GameWindowTest {
         answer;
 };
 
-// The result question of every game after the first is asked from the same depth of the
-// stack: games follow one another instead of each running inside the one before.
-TEST_F(EndlessPlayTest, StackStaysAsDeepAsAfterOneGame) {
+// Every result question is asked from the same depth of the stack: games follow one another
+// from the event loop instead of each running inside the one before.
+TEST_F(EndlessPlayTest, StackStaysAsDeepAsInTheFirstGame) {
     constexpr int kGames = 100;
     std::vector<uintptr_t> stackAtResult;
     answer = [&](const std::string& text, QMessageBox::StandardButtons) {
         EXPECT_TRUE(IsResult(text)) << text;
-        stackAtResult.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
+        const int local = 0;
+        stackAtResult.push_back(reinterpret_cast<uintptr_t>(&local));
         return Results() < kGames ? QMessageBox::Yes : QMessageBox::No;
     };
-    CGameDlg& window = Open();
-    ASSERT_EQ(1, Results()) << "the first game is played before the window shows";
-    EXPECT_TRUE(window.thinkingText.IsWindowVisible()) << "the next game is on its way";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Results() == kGames && window.gameOver; }, 120000));
+    MainWindow& window = Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Results() == 1; }, 60000));
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Results() == kGames && !CurrentGame().ComputerMoving(); }, 120000));
 
-    const auto [low, high] = std::minmax_element(stackAtResult.begin() + 1, stackAtResult.end());
-    EXPECT_EQ(*low, *high) << "the stack moved by " << *high - *low << " bytes";
-    EXPECT_LE(window.leftWins + window.rightWins, kGames);
-    EXPECT_GT(window.leftWins + window.rightWins, 0);
-    EXPECT_TRUE(window.newButton.IsWindowVisible());
-    EXPECT_FALSE(window.thinkingText.IsWindowVisible());
+    ASSERT_EQ(static_cast<std::size_t>(kGames), stackAtResult.size());
+    EXPECT_EQ(stackAtResult.front(), stackAtResult.back())
+        << "the stack moved by "
+        << static_cast<intptr_t>(stackAtResult.front() - stackAtResult.back()) << " bytes";
+    const auto [low, high] = std::minmax_element(stackAtResult.begin(), stackAtResult.end());
+    EXPECT_EQ(*low, *high);
+    const int wins = CurrentGame().TopTotals().wins + CurrentGame().BottomTotals().wins;
+    EXPECT_LE(wins, kGames);
+    EXPECT_GT(wins, 0);
+    EXPECT_TRUE(CurrentGame().IsOver());
+    EXPECT_TRUE(Button(kIdcNew)->isVisible());
+    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
 }
 
-// A close request or an Escape during the games is held while the computer thinks and acts
-// before its next turn: the close with the question of a missing file, on whose Cancel the
+// A close request or an Escape right after a Yes acts at once, while the next game's first
+// move is thought out: the close with the question of a missing file, on whose Cancel the
 // computers play on; the Escape without a question.
-TEST_F(EndlessPlayTest, CloseRequestOrEscapeActsBeforeTheNextTurn) {
+TEST_F(EndlessPlayTest, CloseRequestOrEscapeActsAtOnceBetweenTheGames) {
     struct Case {
         bool escape;
         QMessageBox::StandardButton saveAnswer;  // NoButton: no question
@@ -96,24 +104,29 @@ TEST_F(EndlessPlayTest, CloseRequestOrEscapeActsBeforeTheNextTurn) {
             if (Results() == 3) {
                 QTimer::singleShot(0, [this, &c] {
                     if (c.escape) {
-                        QTest::keyClick(dialog->Widget(), Qt::Key_Escape);
+                        QTest::keyClick(window.get(), Qt::Key_Escape);
                     } else {
-                        dialog->Widget()->close();
+                        window->close();
                     }
                 });
             }
             return Results() < 5 ? QMessageBox::Yes : QMessageBox::No;
         };
-        CGameDlg& window = Open();
+        MainWindow& window = Open();
         ASSERT_EQ(0, unlink("tessary.ini"));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !window.IsWindowVisible() || window.gameOver; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !window.isVisible() ||
+                       (CurrentGame().IsOver() && !CurrentGame().ComputerMoving());
+            },
+            60000));
         EXPECT_EQ(c.saveAnswer != QMessageBox::NoButton ? 3 : 0, resultsAtQuestion);
-        EXPECT_EQ(c.closes, !window.IsWindowVisible());
+        EXPECT_EQ(c.closes, !window.isVisible());
         if (c.closes) {
             EXPECT_EQ(3, Results());
-            EXPECT_EQ(1, window.enginePtr->historyCount)
-                << "the request came while the fourth game's first move was thought out";
+            EXPECT_TRUE(Moves().empty()) << "the fourth game's first move was not played";
+            QTest::qWait(50);
+            EXPECT_TRUE(Moves().empty()) << "nor later";
         } else {
             EXPECT_EQ(5, Results()) << "the computers played on";
         }

@@ -1,27 +1,64 @@
 #include "GameWindowTest.h"
 
 #include <unistd.h>
+
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
-#include "platform/Dialog.h"
-#include "platform/Wait.h"
+#include "platform/DialogUnits.h"
+#include "support/BoardBuilder.h"
+
+namespace {
+
+// Sees every timer event of the application, and calls `onFrame` when the window's frame timer
+// ends a frame, before the window shows the next one.
+class FrameWatcher : public QObject {
+  public:
+    FrameWatcher(const std::unique_ptr<MainWindow>& window, const std::function<void(int)>& onFrame)
+        : window_(window), onFrame_(onFrame) {
+        qApp->installEventFilter(this);
+    }
+    ~FrameWatcher() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Timer && onFrame_ && IsFrameTimer(receiver))
+            onFrame_(static_cast<QTimer*>(receiver)->interval());
+        return false;
+    }
+
+  private:
+    // The frame timer is the one timer that is a member of the window itself.
+    bool IsFrameTimer(QObject* receiver) const {
+        const auto* timer = qobject_cast<QTimer*>(receiver);
+        if (timer == nullptr || window_ == nullptr) return false;
+        const auto* address = reinterpret_cast<const char*>(timer);
+        const auto* start = reinterpret_cast<const char*>(window_.get());
+        return address >= start && address < start + sizeof(MainWindow);
+    }
+
+    const std::unique_ptr<MainWindow>& window_;
+    const std::function<void(int)>& onFrame_;
+};
+
+}  // namespace
 
 void GameWindowTest::SetUp() {
     ASSERT_TRUE(folder_.isValid());
     previousFolder_ = QDir::currentPath().toStdString();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    SetWaitHookForTesting([this](int milliseconds) {
-        waits.push_back(milliseconds);
-        if (onWait) onWait(milliseconds);
-    });
+    frameWatcher_ = std::make_unique<FrameWatcher>(window, onFrame);
 }
 
 void GameWindowTest::TearDown() {
-    dialog.reset();
-    SetWaitHookForTesting(nullptr);
+    window.reset();
+    frameWatcher_.reset();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
     QDir::setCurrent(QString::fromStdString(previousFolder_));
 }
 
@@ -39,18 +76,67 @@ bool GameWindowTest::SettingsFileExists() const {
     return access("tessary.ini", F_OK) == 0;
 }
 
-CGameDlg& GameWindowTest::Open() {
-    dialog = std::make_unique<CGameDlg>();
-    dialog->Create();
-    return *dialog;
+MainWindow& GameWindowTest::Open() {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QCoreApplication::processEvents();
+    return *window;
 }
 
-void GameWindowTest::Click(const CWnd& control) {
-    QTest::mouseClick(control.Widget(), Qt::LeftButton);
+testing::AssertionResult GameWindowTest::WaitUntilIdle(int milliseconds) {
+    Game& game = CurrentGame();
+    QCoreApplication::processEvents();  // work posted to the event loop, a first turn among it
+    if (QTest::qWaitFor([&] { return !game.Busy() && !game.ComputerMoving(); }, milliseconds))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the game was not idle after " << milliseconds << " ms";
+}
+
+void GameWindowTest::Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void GameWindowTest::SetPosition(const std::array<int32_t, kPitCount>& pits, int32_t turn) {
-    for (int pit = 0; pit < kPitCount; ++pit) dialog->boardPtr->pits[pit] = pits[pit];
-    dialog->boardPtr->turn = turn;
-    dialog->RefreshBoard();
+    const Board& board = CurrentGame().Position();
+    CurrentGame().SetPositionForTesting(
+        MakeBoard(pits, turn, board.takeStealer, board.skipOpponent));
+}
+
+void GameWindowTest::ChangeSettings(const std::function<void(Settings&)>& change) {
+    Settings settings = CurrentGame().CurrentSettings();
+    change(settings);
+    CurrentGame().ApplySettings(settings);
+}
+
+std::vector<int32_t> GameWindowTest::Moves() {
+    const CSearchEngine& engine = CurrentGame().EngineForTesting();
+    std::vector<int32_t> moves;
+    for (int i = 0; i < engine.historyCount; ++i) moves.push_back(engine.history[i].move);
+    return moves;
+}
+
+bool GameWindowTest::CommandButtonsShown() const {
+    for (const int id : {kIdcNew, kIdcOptions, kIdcAbout, kIdcExit}) {
+        if (!Button(id)->isVisible()) return false;
+    }
+    return true;
+}
+
+// Controls are found where the template places them: each has a corner of its own.
+QWidget* GameWindowTest::ControlWidget(int id) const {
+    const DialogBaseUnits units = BaseUnitsOf(window->font());
+    for (const ControlTemplate& control : MainDialogTemplate().controls) {
+        if (control.id != id) continue;
+        const QPoint corner =
+            DialogUnitsToPixels(units, control.x, control.y, control.width, control.height)
+                .topLeft();
+        QWidget* found = nullptr;
+        for (QWidget* widget : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (widget->geometry().topLeft() != corner) continue;
+            EXPECT_EQ(nullptr, found) << "two controls at the place of " << id;
+            found = widget;
+        }
+        return found;
+    }
+    ADD_FAILURE() << "no control " << id << " in the template";
+    return nullptr;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
@@ -9,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/GameDlg.h"
+#include "resources/MainDialogTemplate.h"
+#include "ui/MainWindow.h"
 
-// A main window opened in a folder of its own, with every wait counted instead of waited.
-// Tests that need a settings file write it before Open; by default the computer thinks for
-// 10 ms and moves are not animated.
+// A main window opened in a folder of its own. Tests that need a settings file write it before
+// Open; by default the computer thinks for 10 ms and moves are not animated.
 class GameWindowTest : public testing::Test {
   protected:
     static constexpr const char* kQuickSettings = "maxSearchTime 10\nanimate? 0\n";
@@ -25,16 +28,37 @@ class GameWindowTest : public testing::Test {
     std::string ReadSettingsFile() const;
     bool SettingsFileExists() const;
 
-    CGameDlg& Open();
-    void Click(const CWnd& control);
-    // Pits in pit order: bins 0-5, bottom store, bins 7-12, top store.
-    void SetPosition(const std::array<int32_t, kPitCount>& pits, int32_t turn);
+    // Shows the window; a computer to move begins to think from the event loop.
+    MainWindow& Open();
+    Game& CurrentGame() { return window->CurrentGame(); }
+    // Processes events until the game is idle: no move shown, no computer moving. Fails after
+    // `milliseconds` instead of hanging.
+    testing::AssertionResult WaitUntilIdle(int milliseconds = 60000);
 
-    std::unique_ptr<CGameDlg> dialog;
-    std::vector<int> waits;
-    std::function<void(int milliseconds)> onWait;  // runs at each counted wait
+    void Click(QAbstractButton* button);
+    // Pits in pit order: bins 0-5, bottom store, bins 7-12, top store. Shown at once.
+    void SetPosition(const std::array<int32_t, kPitCount>& pits, int32_t turn);
+    void ChangeSettings(const std::function<void(Settings&)>& change);
+    std::vector<int32_t> Moves();
+
+    // The control with the template's id.
+    template <class Widget = QWidget>
+    Widget* Control(int id) const {
+        return qobject_cast<Widget*>(ControlWidget(id));
+    }
+    QPushButton* Button(int id) const { return Control<QPushButton>(id); }
+    QLabel* Label(int id) const { return Control<QLabel>(id); }
+    bool CommandButtonsShown() const;
+
+    std::unique_ptr<MainWindow> window;
+    // Runs when a frame of an animated move has been shown for its time, before the next one
+    // replaces it, with that time.
+    std::function<void(int milliseconds)> onFrame;
 
   private:
+    QWidget* ControlWidget(int id) const;
+
     QTemporaryDir folder_;
     std::string previousFolder_;
+    std::unique_ptr<QObject> frameWatcher_;
 };

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "GameTexts.h"
 #include "GameWindowTest.h"
 #include "ScriptedMessageBoxes.h"
+#include "support/GameTexts.h"
 
 namespace {
 
@@ -20,16 +20,13 @@ class KeyboardPlayTest : public GameWindowTest {
 
     // A key goes where a person's key goes: to the control that has the focus.
     void Press(Qt::Key key) {
-        QWidget* focused = dialog->Widget()->focusWidget();
-        QTest::keyClick(focused != nullptr ? focused : dialog->Widget(), key);
+        QWidget* focused = window->focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : window.get(), key);
     }
 
-    std::vector<int32_t> Moves() const {
-        std::vector<int32_t> moves;
-        for (int i = 0; i < dialog->enginePtr->historyCount; ++i) {
-            moves.push_back(dialog->enginePtr->history[i].move);
-        }
-        return moves;
+    void NewPosition(const std::array<int32_t, kPitCount>& pits, int32_t turn) {
+        CurrentGame().EngineForTesting().ResetEngine();
+        SetPosition(pits, turn);
     }
 
     static constexpr std::array<int32_t, kPitCount> kStart = {4, 4, 4, 4, 4, 4, 0,
@@ -45,39 +42,38 @@ TEST_F(KeyboardPlayTest, DigitSowsTheBinOfThatNumberOfThePlayerToMove) {
     };
     const Case cases[] = {{0, Qt::Key_1, 0}, {0, Qt::Key_3, 2},  {0, Qt::Key_6, 5},
                           {1, Qt::Key_1, 7}, {1, Qt::Key_4, 10}, {1, Qt::Key_6, 12}};
-    CGameDlg& window = Open();
-    window.topPlayer = 0;
+    Open();
+    ChangeSettings([](Settings& settings) { settings.topPlayer = Player::Human; });
     for (const Case& c : cases) {
-        window.enginePtr->ResetEngine();
-        SetPosition(kStart, c.turn);
+        NewPosition(kStart, c.turn);
         Press(c.key);
         EXPECT_EQ(std::vector<int32_t>{c.pit}, Moves()) << "key " << c.key - Qt::Key_0;
     }
 }
 
 TEST_F(KeyboardPlayTest, KeysOtherThanOneToSixAndEmptyBinsPlayNothing) {
-    CGameDlg& window = Open();
-    window.topPlayer = 0;
+    MainWindow& window = Open();
+    ChangeSettings([](Settings& settings) { settings.topPlayer = Player::Human; });
     SetPosition({4, 4, 0, 4, 4, 4, 2, 4, 4, 4, 4, 4, 4, 2}, 0);
     for (Qt::Key key : {Qt::Key_3, Qt::Key_0, Qt::Key_7, Qt::Key_9, Qt::Key_8, Qt::Key_A}) {
         Press(key);
     }
     EXPECT_TRUE(Moves().empty());
-    EXPECT_TRUE(window.Widget()->isVisible());
+    EXPECT_TRUE(window.isVisible());
 }
 
-// On the computer's turn a click on one of its bins plays that bin; a digit does the same. After
-// the end of a game it brings the question of a click.
+// On the computer's turn, before it began to move, a click on one of its bins plays that bin; a
+// digit does the same. After the end of a game it brings the question of a click.
 TEST_F(KeyboardPlayTest, OnTheComputersTurnAndAfterTheEndADigitDoesWhatAClickDoes) {
-    CGameDlg& window = Open();
+    Open();
     SetPosition({0, 0, 0, 0, 0, 1, 20, 0, 0, 0, 0, 0, 1, 26}, 1);
     ScriptedMessageBoxes boxes;
     boxes.Expect(texts::kComputerBeatsPerson, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     Press(Qt::Key_6);  // top bin 6 into the top store: the top row is empty
     EXPECT_EQ(std::vector<int32_t>{12}, Moves());
-    ASSERT_TRUE(window.gameOver);
+    ASSERT_TRUE(CurrentGame().IsOver());
 
-    window.boardPtr->turn = 0;
+    CurrentGame().EngineForTesting().board.turn = 0;
     boxes.Expect(texts::kFinished, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     Press(Qt::Key_6);
     EXPECT_EQ(std::vector<int32_t>{12}, Moves());
@@ -86,53 +82,58 @@ TEST_F(KeyboardPlayTest, OnTheComputersTurnAndAfterTheEndADigitDoesWhatAClickDoe
 
 // Hiding the command buttons while the computer thinks must not leave the focus on Exit.
 TEST_F(KeyboardPlayTest, FocusReturnsAfterTheComputersMoveToTheControlThatHadIt) {
-    CGameDlg& window = Open();
-    for (CButton* focused : {&window.newButton, &window.optionsButton, &window.aboutButton}) {
-        window.enginePtr->ResetEngine();
-        SetPosition(kStart, 0);
-        focused->SetFocus();
+    MainWindow& window = Open();
+    for (QPushButton* focused : {Button(kIdcNew), Button(kIdcOptions), Button(kIdcAbout)}) {
+        NewPosition(kStart, 0);
+        focused->setFocus();
         Press(Qt::Key_1);  // hands the move to the computer
-        ASSERT_GE(window.enginePtr->historyCount, 2) << "the computer moved";
-        EXPECT_EQ(0, window.boardPtr->turn);
-        EXPECT_EQ(focused->Widget(), window.Widget()->focusWidget()) << focused->GetWindowText();
+        ASSERT_TRUE(WaitUntilIdle());
+        ASSERT_GE(Moves().size(), 2u) << "the computer moved";
+        EXPECT_EQ(0, CurrentGame().Position().turn);
+        EXPECT_EQ(focused, window.focusWidget()) << focused->text().toStdString();
     }
 }
 
 // While the computer moves, no command button holds the focus: none is on Exit to be pressed
 // or read out.
 TEST_F(KeyboardPlayTest, NoButtonHoldsTheFocusWhileTheComputerMoves) {
-    WriteSettingsFile("maxSearchTime 10\n");  // animated: the frames show the computer moving
-    CGameDlg& window = Open();
-    window.newButton.SetFocus();
+    // Animated: the frames show the computer moving.
+    WriteSettingsFile("maxSearchTime 10\nanimationDelay 0\n");
+    MainWindow& window = Open();
+    Button(kIdcNew)->setFocus();
     std::vector<const QWidget*> focusDuringFrames;
-    onWait = [&](int) { focusDuringFrames.push_back(window.Widget()->focusWidget()); };
+    onFrame = [&](int) { focusDuringFrames.push_back(window.focusWidget()); };
     Press(Qt::Key_1);
-    ASSERT_GE(window.enginePtr->historyCount, 2);
+    ASSERT_TRUE(WaitUntilIdle());
+    ASSERT_GE(Moves().size(), 2u);
+    ASSERT_GT(focusDuringFrames.size(), 7u);
     for (std::size_t frame = 7; frame < focusDuringFrames.size(); ++frame) {
         EXPECT_EQ(nullptr, focusDuringFrames[frame]) << "frame " << frame;
     }
-    EXPECT_EQ(window.newButton.Widget(), window.Widget()->focusWidget());
+    EXPECT_EQ(Button(kIdcNew), window.focusWidget());
 }
 
 // The computer's only move captures the focused bottom bin 4: it can hold the focus no more.
 TEST_F(KeyboardPlayTest, FocusOnABinTheComputerEmptiedGoesToNewNotExit) {
-    CGameDlg& window = Open();
+    MainWindow& window = Open();
     SetPosition({1, 0, 0, 5, 0, 0, 10, 0, 1, 0, 0, 0, 0, 31}, 0);
-    window.binButtons[3]->SetFocus();
+    window.PitButton(3)->setFocus();
     Press(Qt::Key_1);
+    ASSERT_TRUE(WaitUntilIdle());
     ASSERT_EQ((std::vector<int32_t>{0, 8}), Moves());
-    ASSERT_EQ(0, window.boardPtr->pits[3]);
-    EXPECT_EQ(window.newButton.Widget(), window.Widget()->focusWidget());
+    ASSERT_EQ(0, CurrentGame().Position().pits[3]);
+    EXPECT_EQ(Button(kIdcNew), window.focusWidget());
 }
 
 // The quick exit stays: no question, no file.
 TEST_F(KeyboardPlayTest, EscapeAfterKeyboardPlayEndsWithoutAskingOrWriting) {
     std::remove("tessary.ini");
-    CGameDlg& window = Open();
+    MainWindow& window = Open();
     Press(Qt::Key_1);
+    ASSERT_TRUE(WaitUntilIdle());
     ScriptedMessageBoxes boxes;
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(window.Widget()->isVisible());
+    EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(SettingsFileExists());
     EXPECT_TRUE(boxes.Shown().empty());
 }

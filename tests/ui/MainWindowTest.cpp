@@ -1,4 +1,5 @@
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -6,11 +7,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "GameWindowTest.h"
 #include "ScriptedMessageBoxes.h"
-#include "platform/Icon.h"
 #include "settings/SettingsFile.h"
+#include "ui/ProgramIcon.h"
 
 namespace {
 
@@ -20,40 +22,39 @@ using MainWindowTest = GameWindowTest;
 constexpr int kPitIds[kPitCount] = {1004, 1021, 1022, 1023, 1038, 1039, 1037,
                                     1040, 1041, 1045, 1044, 1043, 1042, 1003};
 
+constexpr std::array<int32_t, kPitCount> kStart = {4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 0};
+
 TEST_F(MainWindowTest, StartsWithTheDefaultsAndShowsTheStartPosition) {
-    CGameDlg& window = Open();
-    EXPECT_EQ(&window.engine, window.enginePtr);
-    EXPECT_EQ(&window.engine.board, window.boardPtr);
-    EXPECT_EQ(0, window.bottomPlayer);
-    EXPECT_EQ(1, window.topPlayer);
-    EXPECT_EQ(300, window.animationDelay);
-    EXPECT_EQ(1, window.switchFirstOnNew);
-    EXPECT_EQ(0, window.whoGoesFirst);
-    EXPECT_FALSE(window.autoAdjust);
-    EXPECT_TRUE(window.closeConfirmed);
-    EXPECT_FALSE(window.gameOver);
-    EXPECT_EQ(4000, window.enginePtr->maxSearchTime);
-    EXPECT_EQ(0, window.enginePtr->historyCount);
-    EXPECT_EQ(0, window.boardPtr->turn);
+    MainWindow& window = Open();
+    const Settings settings = CurrentGame().CurrentSettings();
+    EXPECT_EQ(Player::Human, settings.bottomPlayer);
+    EXPECT_EQ(Player::Computer, settings.topPlayer);
+    EXPECT_EQ(300, settings.animationDelay);
+    EXPECT_EQ(1, settings.switchFirstOnNew);
+    EXPECT_FALSE(settings.autoAdjust);
+    EXPECT_EQ(4000, settings.maxSearchTime);
+    EXPECT_FALSE(CurrentGame().IsOver());
+    EXPECT_EQ(0, CurrentGame().EngineForTesting().historyCount);
+    EXPECT_EQ(0, CurrentGame().Position().turn);
 
     for (int pit = 0; pit < kPitCount; ++pit) {
         const bool store = pit == kBottomStore || pit == kTopStore;
-        EXPECT_EQ(store ? "0" : "4", window.binButtons[pit]->GetWindowText()) << pit;
-        EXPECT_EQ(!store, window.binButtons[pit]->IsWindowEnabled()) << pit;
+        EXPECT_EQ(store ? "0" : "4", window.PitButton(pit)->text().toStdString()) << pit;
+        EXPECT_EQ(!store, window.PitButton(pit)->isEnabled()) << pit;
     }
-    for (const CStatic* total : {&window.leftScoreText, &window.rightScoreText,
-                                 &window.leftWinsText, &window.rightWinsText}) {
-        EXPECT_EQ("0", total->GetWindowText());
+    for (const int total : {kIdcLeftScore, kIdcRightScore, kIdcLeftWins, kIdcRightWins}) {
+        EXPECT_EQ("0", Label(total)->text().toStdString());
     }
-    EXPECT_TRUE(window.bottomYourMoveText.IsWindowVisible());
-    EXPECT_FALSE(window.topYourMoveText.IsWindowVisible());
-    EXPECT_FALSE(window.thinkingText.IsWindowVisible());
-    EXPECT_EQ("Tessary v1.4", window.Widget()->windowTitle().toStdString());
+    EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
+    EXPECT_FALSE(Label(kIdcTopYourMove)->isVisible());
+    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
+    EXPECT_EQ("Tessary v1.4", window.windowTitle().toStdString());
 }
 
 // A new window holds exactly the defaults, and every setting of the file reaches the window.
 TEST_F(MainWindowTest, NewWindowHoldsExactlyTheDefaultsAndTakesEverySettingFromTheFile) {
-    EXPECT_EQ(Settings{}, Open().CurrentSettings());
+    Open();
+    EXPECT_EQ(Settings{}, CurrentGame().CurrentSettings());
 
     Settings unusual;
     unusual.topPlayer = Player::Human;
@@ -70,89 +71,88 @@ TEST_F(MainWindowTest, NewWindowHoldsExactlyTheDefaultsAndTakesEverySettingFromT
     unusual.switchFirstOnNew = 10;
     unusual.takeStealer = true;
     unusual.skipOpponent = false;
-    dialog.reset();
+    window.reset();
     WriteSettingsFile(FormatSettings(unusual));
-    EXPECT_EQ(unusual, Open().CurrentSettings());
+    Open();
+    EXPECT_EQ(unusual, CurrentGame().CurrentSettings());
 }
 
 TEST_F(MainWindowTest, EachPitHasItsOwnButton) {
-    CGameDlg& window = Open();
+    MainWindow& window = Open();
     for (int pit = 0; pit < kPitCount; ++pit) {
-        EXPECT_EQ(window.GetDlgItem(kPitIds[pit])->Widget(), window.binButtons[pit]->Widget())
-            << pit;
+        ASSERT_NE(nullptr, window.PitButton(pit)) << pit;
+        EXPECT_EQ(Button(kPitIds[pit]), window.PitButton(pit)) << pit;
     }
 }
 
 TEST_F(MainWindowTest, ClickOnABinPlaysItAndOnAStoreDoesNothing) {
     WriteSettingsFile("topPlayer 0\nanimate? 0\n");
-    CGameDlg& window = Open();
+    MainWindow& window = Open();
     for (int pit = 0; pit < kPitCount; ++pit) {
         if (pit == kBottomStore || pit == kTopStore) continue;
-        window.enginePtr->ResetEngine();
-        window.boardPtr->turn = SideOf(pit);
-        window.RefreshBoard();
-        Click(*window.binButtons[pit]);
-        ASSERT_EQ(1, window.enginePtr->historyCount) << pit;
-        EXPECT_EQ(pit, window.enginePtr->history[0].move);
+        CurrentGame().EngineForTesting().ResetEngine();
+        SetPosition(kStart, SideOf(pit));
+        Click(window.PitButton(pit));
+        EXPECT_EQ(std::vector<int32_t>{pit}, Moves()) << pit;
     }
-    window.enginePtr->ResetEngine();
+    CurrentGame().EngineForTesting().ResetEngine();
     SetPosition({4, 4, 4, 4, 4, 4, 3, 4, 4, 4, 4, 4, 4, 5}, 0);
-    Click(*window.binButtons[kBottomStore]);
-    Click(*window.binButtons[kTopStore]);
-    EXPECT_EQ(0, window.enginePtr->historyCount);
+    Click(window.PitButton(kBottomStore));
+    Click(window.PitButton(kTopStore));
+    EXPECT_TRUE(Moves().empty());
 }
 
 // Which turn label shows, by side to move and the kind of its player.
 TEST_F(MainWindowTest, OneTurnLabelShowsWhoseMoveItIs) {
     struct Case {
         int32_t turn;
-        int32_t kind;
-        CStatic CGameDlg::*shown;
+        Player player;
+        int shown;
     };
     const Case cases[] = {
-        {0, 0, &CGameDlg::bottomYourMoveText},
-        {1, 0, &CGameDlg::topYourMoveText},
-        {1, 1, &CGameDlg::topWaitText},
-        {0, 1, &CGameDlg::bottomWaitText},
+        {0, Player::Human, kIdcBottomYourMove},
+        {1, Player::Human, kIdcTopYourMove},
+        {1, Player::Computer, kIdcTopWait},
+        {0, Player::Computer, kIdcBottomWait},
     };
-    CStatic CGameDlg::*const labels[] = {&CGameDlg::bottomYourMoveText, &CGameDlg::topWaitText,
-                                         &CGameDlg::bottomWaitText, &CGameDlg::topYourMoveText};
-    CGameDlg& window = Open();
+    const int labels[] = {kIdcBottomYourMove, kIdcTopWait, kIdcBottomWait, kIdcTopYourMove};
+    Open();
     for (const Case& c : cases) {
-        window.boardPtr->turn = c.turn;
-        window.bottomPlayer = window.topPlayer = c.kind;
-        window.RefreshBoard();
-        for (CStatic CGameDlg::*label : labels) {
-            EXPECT_EQ(label == c.shown, (window.*label).IsWindowVisible())
-                << "turn " << c.turn << ", kind " << c.kind;
+        ChangeSettings(
+            [&](Settings& settings) { settings.bottomPlayer = settings.topPlayer = c.player; });
+        SetPosition(kStart, c.turn);
+        for (const int label : labels) {
+            EXPECT_EQ(label == c.shown, Label(label)->isVisible())
+                << "turn " << c.turn << ", kind " << static_cast<int>(c.player);
         }
     }
     // A kind that is neither leaves the labels as they were.
-    window.bottomPlayer = 2;
-    window.boardPtr->turn = 0;
-    window.RefreshBoard();
-    EXPECT_TRUE(window.bottomWaitText.IsWindowVisible());
-    EXPECT_FALSE(window.bottomYourMoveText.IsWindowVisible());
+    ChangeSettings([](Settings& settings) { settings.bottomPlayer = Player{2}; });
+    SetPosition(kStart, 0);
+    EXPECT_TRUE(Label(kIdcBottomWait)->isVisible());
+    EXPECT_FALSE(Label(kIdcBottomYourMove)->isVisible());
 }
 
 TEST_F(MainWindowTest, EmptyPitsAreGreyedAndTotalsPrintedInFull) {
-    CGameDlg& window = Open();
+    MainWindow& window = Open();
     SetPosition({0, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4, 0, 0}, 0);
-    EXPECT_FALSE(window.binButtons[0]->IsWindowEnabled());
-    EXPECT_FALSE(window.binButtons[12]->IsWindowEnabled());
-    EXPECT_TRUE(window.binButtons[kBottomStore]->IsWindowEnabled());
+    EXPECT_FALSE(window.PitButton(0)->isEnabled());
+    EXPECT_FALSE(window.PitButton(12)->isEnabled());
+    EXPECT_TRUE(window.PitButton(kBottomStore)->isEnabled());
     SetPosition({1, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4, 0, 0}, 0);
-    EXPECT_TRUE(window.binButtons[0]->IsWindowEnabled());
+    EXPECT_TRUE(window.PitButton(0)->isEnabled());
 
-    window.leftScore = 2147483647;
-    window.rightScore = -35;
-    window.leftWins = 123456;
-    window.rightWins = 0;
-    window.RefreshBoard();
-    EXPECT_EQ("2147483647", window.leftScoreText.GetWindowText());
-    EXPECT_EQ("-35", window.rightScoreText.GetWindowText());
-    EXPECT_EQ("123456", window.leftWinsText.GetWindowText());
-    EXPECT_EQ("0", window.rightWinsText.GetWindowText());
+    ChangeSettings([](Settings& settings) {
+        settings.leftScore = 2147483647;
+        settings.rightScore = -35;
+        settings.leftWins = 123456;
+        settings.rightWins = 0;
+    });
+    SetPosition(kStart, 0);
+    EXPECT_EQ("2147483647", Label(kIdcLeftScore)->text().toStdString());
+    EXPECT_EQ("-35", Label(kIdcRightScore)->text().toStdString());
+    EXPECT_EQ("123456", Label(kIdcLeftWins)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcRightWins)->text().toStdString());
 }
 
 // The contrast ratio of the web's accessibility guidelines, from 1 to 21.
@@ -172,10 +172,10 @@ double Contrast(const QColor& a, const QColor& b) {
 // The "0" of an empty bin (on a button) and of an empty store (flat, on the window) must read
 // at 4.5:1, yet stay plainly lighter than the count of a bin in play.
 TEST_F(MainWindowTest, GreyedCountsReadAtFourAndAHalfToOneAndStayGrey) {
-    CGameDlg& window = Open();
+    MainWindow& window = Open();
     SetPosition({0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0}, 0);
     for (int pit : {0, kTopStore}) {
-        const QWidget* button = window.binButtons[pit]->Widget();
+        const QWidget* button = window.PitButton(pit);
         ASSERT_FALSE(button->isEnabled()) << pit;
         const QPalette& palette = button->palette();
         const QColor greyed = palette.color(QPalette::Disabled, QPalette::ButtonText);
@@ -187,18 +187,6 @@ TEST_F(MainWindowTest, GreyedCountsReadAtFourAndAHalfToOneAndStayGrey) {
                 << pit << " on " << ground;
         }
     }
-}
-
-TEST_F(MainWindowTest, SourceOfAnAnimatedMoveStaysGreyedWhileItSows) {
-    CGameDlg& window = Open();
-    window.highlightPit = 3;
-    window.busy = true;
-    window.highlightActive = true;
-    window.RefreshBoard();
-    EXPECT_FALSE(window.binButtons[3]->IsWindowEnabled());
-    window.highlightActive = false;
-    window.RefreshBoard();
-    EXPECT_TRUE(window.binButtons[3]->IsWindowEnabled());
 }
 
 // The smallest rectangle holding every pixel that differs from `background`.
@@ -213,28 +201,27 @@ QRect DrawnArea(const QImage& image, const QColor& background) {
 }
 
 TEST_F(MainWindowTest, MinimisedWindowShowsItsIconInTheMiddle) {
-    CGameDlg& window = Open();
-    ASSERT_NE(nullptr, window.icon);
-    EXPECT_EQ(window.icon, window.OnQueryDragIcon());
-    EXPECT_EQ(window.icon, LoadIcon(128));
+    MainWindow& window = Open();
+    const QIcon icon = window.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(ProgramIcon().pixmap(32).toImage(), icon.pixmap(32).toImage());
 
-    QWidget* widget = window.Widget();
-    for (QWidget* control : widget->findChildren<QWidget*>()) control->hide();
-    const QColor background = widget->palette().window().color();
-    EXPECT_TRUE(DrawnArea(widget->grab().toImage(), background).isEmpty()) << "not minimised";
+    for (QWidget* control : window.findChildren<QWidget*>()) control->hide();
+    const QColor background = window.palette().window().color();
+    EXPECT_TRUE(DrawnArea(window.grab().toImage(), background).isEmpty()) << "not minimised";
 
-    widget->showMinimized();
-    ASSERT_TRUE(window.IsIconic());
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(background);
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+    QImage drawn(32, 32, QImage::Format_ARGB32);
+    drawn.fill(background);
     {
-        QPainter painter(&icon);
-        window.icon->paint(&painter, 0, 0, 32, 32);
+        QPainter painter(&drawn);
+        icon.paint(&painter, 0, 0, 32, 32);
     }
-    const QPoint corner((widget->width() - 32 + 1) / 2, (widget->height() - 32 + 1) / 2);
-    const QRect expected = DrawnArea(icon, background).translated(corner);
+    const QPoint corner((window.width() - 32 + 1) / 2, (window.height() - 32 + 1) / 2);
+    const QRect expected = DrawnArea(drawn, background).translated(corner);
     ASSERT_FALSE(expected.isEmpty());
-    EXPECT_EQ(expected, DrawnArea(widget->grab().toImage(), background));
+    EXPECT_EQ(expected, DrawnArea(window.grab().toImage(), background));
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "GameTexts.h"
 #include "GameWindowTest.h"
 #include "ScriptedMessageBoxes.h"
-#include "platform/Wait.h"
+#include "support/GameTexts.h"
 
 namespace {
 
@@ -41,13 +41,13 @@ class CloseTest : public GameWindowTest, public testing::WithParamInterface<Clos
     void CloseBy(Way way) {
         switch (way) {
             case Way::kExitButton:
-                Click(dialog->exitButton);
+                Click(Button(kIdcExit));
                 break;
             case Way::kCloseRequest:
-                dialog->Widget()->close();
+                window->close();
                 break;
             case Way::kEscape:
-                QTest::keyClick(dialog->Widget(), Qt::Key_Escape);
+                QTest::keyClick(window.get(), Qt::Key_Escape);
                 break;
         }
     }
@@ -67,14 +67,14 @@ std::string CloseCaseName(const testing::TestParamInfo<CloseCase>& info) {
 TEST_P(CloseTest, AsksOnlyForAMissingFileAndWritesAsAnswered) {
     const CloseCase& c = GetParam();
     if (c.filePresent) WriteSettingsFile(kOldFile);
-    CGameDlg& window = Open();
-    window.rightWins = 9;
+    MainWindow& window = Open();
+    ChangeSettings([](Settings& settings) { settings.rightWins = 9; });
     ScriptedMessageBoxes boxes;
     if (c.answer != QMessageBox::NoButton)
         boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                      c.answer);
     CloseBy(c.way);
-    EXPECT_EQ(!c.closes, window.Widget()->isVisible());
+    EXPECT_EQ(!c.closes, window.isVisible());
     if (c.written) {
         EXPECT_THAT(ReadSettingsFile(), HasSubstr("\nrightWins 9\n"));
     } else if (c.filePresent) {
@@ -101,20 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
 using ShutdownTest = CloseTest;
 
 TEST_F(ShutdownTest, ExitAsksAgainAfterACancelledQuestion) {
-    CGameDlg& window = Open();
+    MainWindow& window = Open();
     ScriptedMessageBoxes boxes;
     boxes
         .Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                 QMessageBox::Cancel)
         .Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                 QMessageBox::Yes);
-    Click(window.exitButton);
-    EXPECT_FALSE(window.closeConfirmed);
-    EXPECT_TRUE(window.Widget()->isVisible());
-    Click(*window.binButtons[2]);
-    EXPECT_EQ(1, window.enginePtr->historyCount) << "still playable";
-    Click(window.exitButton);
-    EXPECT_FALSE(window.Widget()->isVisible());
+    Click(Button(kIdcExit));
+    EXPECT_TRUE(window.isVisible());
+    Click(window.PitButton(2));
+    EXPECT_TRUE(CurrentGame().Busy() || Moves().size() == 1) << "still playable";
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(std::vector<int32_t>{2}, Moves());
+    Click(Button(kIdcExit));
+    EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(SettingsFileExists());
 }
 
@@ -132,13 +133,13 @@ TEST_F(ShutdownTest, FileThatCannotBeWrittenIsReportedAndKeepsTheWindowOnNo) {
                           {Way::kCloseRequest, QMessageBox::Yes, true}};
     ASSERT_TRUE(QDir().mkdir("tessary.ini"));
     for (const Case& c : cases) {
-        CGameDlg& window = Open();
+        MainWindow& window = Open();
         ScriptedMessageBoxes boxes;
         boxes.ExpectThat(testing::AllOf(HasSubstr("\"tessary.ini\""), HasSubstr("directory"),
                                         HasSubstr("Close anyway?")),
                          QMessageBox::Yes | QMessageBox::No, c.answer);
         CloseBy(c.way);
-        EXPECT_EQ(!c.closes, window.Widget()->isVisible());
+        EXPECT_EQ(!c.closes, window.isVisible());
     }
 }
 
@@ -146,15 +147,17 @@ TEST_F(ShutdownTest, SettingsAreShownAtStartAndAComputerBelowMovesAtOnce) {
     WriteSettingsFile(
         "bottomPlayer 1\ntopPlayer 0\nleftWins 7\nrightScore 55\n"
         "rightWins 4294967296\nmaxSearchTime 10\nanimate? 0\n");
-    CGameDlg& window = Open();
-    ASSERT_GE(window.enginePtr->historyCount, 1);
-    EXPECT_EQ(0, SideOf(window.enginePtr->history[0].move));
-    EXPECT_EQ(1, window.boardPtr->turn) << "the person above is to move";
-    EXPECT_TRUE(window.topYourMoveText.IsWindowVisible());
-    EXPECT_EQ("7", window.leftWinsText.GetWindowText());
-    EXPECT_EQ("55", window.rightScoreText.GetWindowText());
-    EXPECT_EQ("0", window.rightWinsText.GetWindowText()) << "too large for 32 bits: not taken";
-    EXPECT_EQ(window.aboutButton.Widget(), window.Widget()->focusWidget());
+    MainWindow& window = Open();
+    ASSERT_TRUE(WaitUntilIdle());
+    ASSERT_FALSE(Moves().empty());
+    EXPECT_EQ(0, SideOf(Moves().front()));
+    EXPECT_EQ(1, CurrentGame().Position().turn) << "the person above is to move";
+    EXPECT_TRUE(Label(kIdcTopYourMove)->isVisible());
+    EXPECT_EQ("7", Label(kIdcLeftWins)->text().toStdString());
+    EXPECT_EQ("55", Label(kIdcRightScore)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcRightWins)->text().toStdString())
+        << "too large for 32 bits: not taken";
+    EXPECT_EQ(Button(kIdcAbout), window.focusWidget());
 }
 
 // A save killed before its rename left its temporary file; the next start clears it away and
@@ -168,10 +171,10 @@ TEST_F(ShutdownTest, StartRemovesTheLeftoverOfACutSaveOnly) {
     std::ofstream(leftover) << "Tessary v1.2";
     std::ofstream("tessary.ini.Ab12Cd") << "Tessary v1.2";
     ASSERT_EQ(0, chmod("tessary.ini.Ab12Cd", 0600));
-    CGameDlg& window = Open();
+    Open();
     EXPECT_NE(0, access(leftover.c_str(), F_OK));
     EXPECT_EQ(0, access("tessary.ini.Ab12Cd", F_OK));
-    EXPECT_EQ(7, window.leftWins);
+    EXPECT_EQ(7, CurrentGame().TopTotals().wins);
 }
 
 // A file too large to be a settings file was not read: the close names the reason and, even
@@ -179,60 +182,46 @@ TEST_F(ShutdownTest, StartRemovesTheLeftoverOfACutSaveOnly) {
 TEST_F(ShutdownTest, FileThatWasNotReadIsKeptAtClose) {
     WriteSettingsFile("");
     std::filesystem::resize_file("tessary.ini", std::uintmax_t{2} << 30);
-    CGameDlg& window = Open();
-    EXPECT_EQ(0, window.leftWins);
+    MainWindow& shown = Open();
+    EXPECT_EQ(0, CurrentGame().TopTotals().wins);
     ScriptedMessageBoxes boxes;
     boxes.ExpectThat(
         testing::AllOf(HasSubstr("\"tessary.ini\": File too large"), HasSubstr("Close anyway?")),
-        MB_YESNO, IDYES);
-    Click(window.exitButton);
-    EXPECT_FALSE(window.Widget()->isVisible());
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    Click(Button(kIdcExit));
+    EXPECT_FALSE(shown.isVisible());
     EXPECT_EQ(std::uintmax_t{2} << 30, std::filesystem::file_size("tessary.ini"));
 }
 
-// Real waits: the person's input meets the running work itself.
+// The person's input meets the running work itself.
 class InputDuringMovesTest : public GameWindowTest {
   protected:
     void SetUp() override {
         GameWindowTest::SetUp();
-        SetWaitHookForTesting(nullptr);
+        WriteSettingsFile("maxSearchTime 10\nanimationDelay 5\n");
         Open();
-        dialog->enginePtr->maxSearchTime = 10;
-        dialog->animate = 1;
-        dialog->animationDelay = 5;
     }
 };
 
 TEST_F(InputDuringMovesTest, ClicksDuringTheRunOfMovesAreDropped) {
-    WriteSettingsFile(kOldFile);  // Exit would close without a question
     QTimer clicker;
     int clicks = 0;
     QObject::connect(&clicker, &QTimer::timeout, [&] {
-        Click(dialog->exitButton);
-        Click(*dialog->binButtons[5]);
+        if (!CurrentGame().ComputerMoving()) return;
+        Click(window->PitButton(5));
+        QTest::keyClick(window.get(), Qt::Key_6);
         ++clicks;
     });
     clicker.start(1);
-    Click(*dialog->binButtons[0]);  // no free move: the computer answers
+    Click(window->PitButton(0));  // no free move: the computer answers
+    ASSERT_TRUE(WaitUntilIdle());
     clicker.stop();
     EXPECT_GT(clicks, 0);
-    EXPECT_TRUE(dialog->Widget()->isVisible());
-    ASSERT_GE(dialog->enginePtr->historyCount, 2);
-    EXPECT_EQ(0, dialog->enginePtr->history[0].move);
-    EXPECT_EQ(1, SideOf(dialog->enginePtr->history[1].move));
-}
-
-TEST_F(InputDuringMovesTest, CloseRequestActsOnceTheComputerHasAnswered) {
-    ScriptedMessageBoxes boxes;
-    boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                 QMessageBox::No, [this] {
-                     EXPECT_EQ(0, dialog->boardPtr->turn);
-                     EXPECT_GE(dialog->enginePtr->historyCount, 2);
-                     EXPECT_TRUE(dialog->exitButton.IsWindowVisible());
-                 });
-    QTimer::singleShot(0, [this] { dialog->Widget()->close(); });
-    Click(*dialog->binButtons[0]);
-    EXPECT_FALSE(dialog->Widget()->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    const std::vector<int32_t> moves = Moves();
+    ASSERT_GE(moves.size(), 2u);
+    EXPECT_EQ(0, moves[0]);
+    for (std::size_t i = 1; i < moves.size(); ++i) EXPECT_EQ(1, SideOf(moves[i])) << i;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 #include "platform/MessageBox.h"
 #include "support/QuietStdout.h"
-#include "ui/GameDlg.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -49,21 +49,21 @@ int main(int argc, char** argv) {
     clock.start();
     long games = 0;
     bool stopping = false;
-    CGameDlg window;
+    MainWindow window;
     SetMessageBoxHandlerForTesting([&](const std::string&, QMessageBox::StandardButtons buttons) {
         if (buttons != (QMessageBox::Yes | QMessageBox::No))
             return QMessageBox::Yes;  // the save question at the end
         ++games;
         if (clock.elapsed() < seconds * 1000) return QMessageBox::Yes;
         stopping = true;
-        QTimer::singleShot(0, [&] { window.EndDialog(0); });
+        QTimer::singleShot(0, [&] { window.done(QDialog::Accepted); });
         return QMessageBox::No;
     });
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] { Report(clock.elapsed() / 1000.0, games); });
     sampler.start(60000);
     Report(0, 0);
-    window.DoModal();
+    window.exec();
     Report(clock.elapsed() / 1000.0, games);
     return stopping ? 0 : 1;
 }
