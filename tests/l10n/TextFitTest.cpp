@@ -129,6 +129,6 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TextFitTest, testing::ValuesIn(kShippedLanguages));
+INSTANTIATE_TEST_SUITE_P(Shipped, TextFitTest, testing::ValuesIn(kShippedLanguages), LanguageName);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <set>
 
 #include "ScriptedMessageBoxes.h"
@@ -139,7 +141,7 @@ TEST_P(LanguageTest, IsFinishedAndBuiltIn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, testing::ValuesIn(kShippedLanguages));
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, testing::ValuesIn(kShippedLanguages), LanguageName);
 
 // The texts the core hands the window, the window's own and Qt's buttons, all in German.
 TEST(GermanWindowTest, SpeaksGermanThroughout) {
@@ -161,6 +163,21 @@ TEST(GermanWindowTest, SpeaksGermanThroughout) {
     window.PitButton(9)->click();
     window.close();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+}
+
+// The core's reason for a file it will not replace, inside the window's question, both German.
+TEST(GermanWindowTest, AsksInGermanBeforeLeavingAFileItCannotReplace) {
+    const InstalledTranslations translations{QLocale("de_DE")};
+    const QTemporaryDir folder;
+    const SettingsPlace place = PlaceIn(folder);
+    ASSERT_EQ(mkfifo(place.path.c_str(), 0600), 0);
+    MainWindow window(place);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Die Einstellungen können nicht in „" + place.path +
+                     "“ gespeichert werden: Keine reguläre Datei\n\nTrotzdem beenden? Die "
+                     "Optionen und Punkte dieser Sitzung gehen dann verloren.",
+                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    window.close();
 }
 
 }  // namespace
