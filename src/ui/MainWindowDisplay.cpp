@@ -19,10 +19,6 @@ void SetEnabled(QPushButton* button, bool enabled) {
     KeepPressedLook(button);
 }
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 // A bare number tells a screen reader nothing: its name says what it counts.
 void ShowTotal(QLabel* label, const QString& counts, int32_t total) {
     const QString number = QString::number(total);
@@ -74,27 +70,27 @@ void MainWindow::ShowTurnLabels() {
 // The labels draw arrows; screen readers hear whose move it is in words.
 void MainWindow::NameTurnLabels() {
     topYourMoveText_->setAccessibleName(
-        Translate(QT_TRANSLATE_NOOP("MainWindow", "Top player to move")));
+        QCoreApplication::translate("MainWindow", "Top player to move"));
     bottomYourMoveText_->setAccessibleName(
-        Translate(QT_TRANSLATE_NOOP("MainWindow", "Bottom player to move")));
+        QCoreApplication::translate("MainWindow", "Bottom player to move"));
     topWaitText_->setAccessibleName(
-        Translate(QT_TRANSLATE_NOOP("MainWindow", "Top player to move: the computer")));
+        QCoreApplication::translate("MainWindow", "Top player to move: the computer"));
     bottomWaitText_->setAccessibleName(
-        Translate(QT_TRANSLATE_NOOP("MainWindow", "Bottom player to move: the computer")));
+        QCoreApplication::translate("MainWindow", "Bottom player to move: the computer"));
 }
 
 void MainWindow::ShowTotals() {
     const Totals top = game_.TopTotals();
     const Totals bottom = game_.BottomTotals();
     ShowTotal(leftScoreText_,
-              Translate(QT_TRANSLATE_NOOP("MainWindow", "Top player's stones stored: %1")),
+              QCoreApplication::translate("MainWindow", "Top player's stones stored: %1"),
               top.stones);
     ShowTotal(rightScoreText_,
-              Translate(QT_TRANSLATE_NOOP("MainWindow", "Bottom player's stones stored: %1")),
+              QCoreApplication::translate("MainWindow", "Bottom player's stones stored: %1"),
               bottom.stones);
     ShowTotal(rightWinsText_,
-              Translate(QT_TRANSLATE_NOOP("MainWindow", "Bottom player's wins: %1")), bottom.wins);
-    ShowTotal(leftWinsText_, Translate(QT_TRANSLATE_NOOP("MainWindow", "Top player's wins: %1")),
+              QCoreApplication::translate("MainWindow", "Bottom player's wins: %1"), bottom.wins);
+    ShowTotal(leftWinsText_, QCoreApplication::translate("MainWindow", "Top player's wins: %1"),
               top.wins);
 }
 
