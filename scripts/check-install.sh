@@ -12,6 +12,8 @@ entry=/usr/share/applications/io.github.tessary.tessary.desktop
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
+scripts/install-deps.sh checks
+
 fail() {
     echo "check-install: $*" >&2
     exit 1

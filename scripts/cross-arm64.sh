@@ -3,7 +3,7 @@
 # holds the package to lintian, and runs the core's tests and the program's own answers under
 # qemu-user. It adds arm64 as a foreign architecture and installs arm64's Qt and GoogleTest
 # beside the machine's own; apt may upgrade the machine's libraries to the versions arm64's
-# packages need. The test run ends with it.
+# packages need. CI's checks (scripts/ci-checks.sh) end with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +11,7 @@ build=build/arm64
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-scripts/install-deps.sh
+scripts/install-deps.sh checks
 
 packages=(
     crossbuild-essential-arm64 qemu-user

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the build, the tests and the program need and this
-# machine lacks. Uses sudo when not run as root.
+# Installs from Debian's packages whatever building, testing and running the program needs and
+# this machine lacks; with "checks", also the tools of CI's further checks (scripts/ci-checks.sh)
+# and of installing the package by hand (scripts/check-install.sh). Uses sudo when not run as
+# root.
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build clang-format
+    build-essential cmake ninja-build dpkg-dev file librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-comic-neue
-    clang libclang-rt-dev
-    desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+)
+checks=(
+    clang-format clang libclang-rt-dev
+    desktop-file-utils appstream lintian
     xvfb xauth
     strace
     weston qt6-wayland qt6ct imagemagick
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
+
+case "${1:-}" in
+"") ;;
+checks) packages+=("${checks[@]}") ;;
+*)
+    echo "usage: install-deps.sh [checks]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -13,7 +13,6 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "platform/ControlNeighbours.h"
 #include "platform/GroupBox.h"
 
 namespace {
@@ -34,12 +33,6 @@ QWidget* MakeButton(const ControlTemplate& control, QWidget* dialog) {
     return button;
 }
 
-QWidget* MakeEdit(const ControlTemplate& control, QWidget* dialog) {
-    auto* edit = new QLineEdit(Text(control), dialog);
-    edit->setFrame(!Has(control, kNoBorder));
-    return edit;
-}
-
 QWidget* MakeComboBox(const ControlTemplate& control, QWidget* dialog) {
     auto* combo = new QComboBox(dialog);
     combo->setEditable(true);
@@ -52,22 +45,13 @@ QWidget* MakeComboBox(const ControlTemplate& control, QWidget* dialog) {
     return combo;
 }
 
-Qt::ScrollBarPolicy VerticalPolicy(const ControlTemplate& control) {
-    if (!Has(control, kVScroll)) return Qt::ScrollBarAlwaysOff;
-    return Has(control, kDisableNoScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
-}
-
 // Lines too long for the list's width, as the stand-in font makes some, scroll sideways.
-QWidget* MakeListBox(const ControlTemplate& control, QWidget* dialog) {
+QWidget* MakeListBox(QWidget* dialog) {
     auto* list = new QListWidget(dialog);
-    list->setSortingEnabled(Has(control, kSorted));
-    list->setVerticalScrollBarPolicy(VerticalPolicy(control));
-    list->setHorizontalScrollBarPolicy(Has(control, kHScroll) ? Qt::ScrollBarAsNeeded
-                                                              : Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setTextElideMode(Qt::ElideNone);
-    list->setSelectionMode(Has(control, kExtendedSelection) ? QAbstractItemView::ExtendedSelection
-                                                            : QAbstractItemView::SingleSelection);
-    if (Has(control, kNoBorder)) list->setFrameShape(QFrame::NoFrame);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setFrameShape(QFrame::NoFrame);
     return list;
 }
 
@@ -91,11 +75,11 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* dialog) {
         case ControlKind::RadioButton:
             return new QRadioButton(Text(control), dialog);
         case ControlKind::Edit:
-            return MakeEdit(control, dialog);
+            return new QLineEdit(Text(control), dialog);
         case ControlKind::ComboBox:
             return MakeComboBox(control, dialog);
         case ControlKind::ListBox:
-            return MakeListBox(control, dialog);
+            return MakeListBox(dialog);
         case ControlKind::Label:
         case ControlKind::CenteredLabel:
             return MakeLabel(control, dialog);
@@ -110,9 +94,49 @@ bool IsStatic(ControlKind kind) {
            kind == ControlKind::GroupBox;
 }
 
+bool IsPushButton(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
+           kind == ControlKind::FlatPushButton;
+}
+
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
     if (IsStatic(control.kind)) return Qt::NoFocus;
     return Has(control, kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+// Two controls share a line when their vertical spans overlap, a column when their horizontal
+// ones do.
+bool ShareALine(const ControlTemplate& a, const ControlTemplate& b) {
+    return a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool ShareAColumn(const ControlTemplate& a, const ControlTemplate& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width;
+}
+
+// The x in dialog units up to which the control may grow to its right: the left edge of the nearest
+// control on its line that begins at or past the control's right edge, else the dialog's width.
+int RightLimitOf(const DialogTemplate& dialogTemplate, const ControlTemplate& control) {
+    int limit = dialogTemplate.width;
+    for (const ControlTemplate& other : dialogTemplate.controls) {
+        if (ShareALine(control, other) && other.x >= control.x + control.width) {
+            limit = std::min(limit, other.x);
+        }
+    }
+    return limit;
+}
+
+// The y in dialog units at which the control must end so that no push button lies over its lower
+// part: the top of the highest push button that overlaps it from below, else the control's own
+// bottom.
+int BottomLimitOf(const DialogTemplate& dialogTemplate, const ControlTemplate& control) {
+    int limit = control.y + control.height;
+    for (const ControlTemplate& other : dialogTemplate.controls) {
+        if (IsPushButton(other.kind) && ShareAColumn(control, other) && other.y > control.y) {
+            limit = std::min(limit, other.y);
+        }
+    }
+    return limit;
 }
 
 // The font that stands in for the dialog font (Comic Neue for Comic Sans MS) is wider for
@@ -166,9 +190,8 @@ QRect FitButton(const QRect& place, QWidget* widget, int rightLimit) {
 // A combo box's template height includes its dropped-down list; the closed box is as high
 // as its edit field. A list that runs into a push button below it ends above the button, so
 // that none of its lines is hidden.
-QRect PlaceOf(const DialogTemplate& dialogTemplate, std::size_t index, const DialogBaseUnits& units,
-              QWidget* widget) {
-    const ControlTemplate& control = dialogTemplate.controls[index];
+QRect PlaceOf(const DialogTemplate& dialogTemplate, const ControlTemplate& control,
+              const DialogBaseUnits& units, QWidget* widget) {
     QRect place = DialogUnitsToPixels(units, control.x, control.y, control.width, control.height);
     switch (control.kind) {
         case ControlKind::ComboBox:
@@ -177,24 +200,23 @@ QRect PlaceOf(const DialogTemplate& dialogTemplate, std::size_t index, const Dia
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
             return FitButton(place, widget,
-                             MulDiv(RightLimitOf(dialogTemplate, index), units.x, 4));
+                             MulDiv(RightLimitOf(dialogTemplate, control), units.x, 4));
         case ControlKind::Label:
         case ControlKind::CenteredLabel:
             return FitLabel(control, place, widget);
         case ControlKind::ListBox:
-            place.setBottom(MulDiv(BottomLimitOf(dialogTemplate, index), units.y, 8) - 1);
+            place.setBottom(MulDiv(BottomLimitOf(dialogTemplate, control), units.y, 8) - 1);
             return place;
         default:
             return place;
     }
 }
 
-QWidget* CreateControl(const DialogTemplate& dialogTemplate, std::size_t index,
+QWidget* CreateControl(const DialogTemplate& dialogTemplate, const ControlTemplate& control,
                        const DialogBaseUnits& units, QWidget* dialog) {
-    const ControlTemplate& control = dialogTemplate.controls[index];
     QWidget* widget = MakeWidget(control, dialog);
     widget->setFocusPolicy(FocusPolicyOf(control));
-    widget->setGeometry(PlaceOf(dialogTemplate, index, units, widget));
+    widget->setGeometry(PlaceOf(dialogTemplate, control, units, widget));
     // Statics let clicks through to the controls they frame or touch.
     if (IsStatic(control.kind)) widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     widget->setHidden(Has(control, kHidden));
@@ -218,8 +240,8 @@ void StackInTemplateOrder(const DialogTemplate& dialogTemplate,
 std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
                                      const DialogBaseUnits& units, QWidget* dialog) {
     std::vector<QWidget*> widgets;
-    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
-        widgets.push_back(CreateControl(dialogTemplate, i, units, dialog));
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        widgets.push_back(CreateControl(dialogTemplate, control, units, dialog));
     }
     StackInTemplateOrder(dialogTemplate, widgets);
     return widgets;

@@ -12,8 +12,8 @@ enum class ControlKind {
     CheckBox,        // automatic check box
     RadioButton,     // its group is the dialog's business
     Edit,
-    ComboBox,  // drop-down list with an edit field
-    ListBox,
+    ComboBox,       // drop-down list with an edit field
+    ListBox,        // borderless, several lines selectable, its vertical scroll bar always shown
     Label,          // left-aligned static text
     CenteredLabel,  // centred static text
     GroupBox,
@@ -22,14 +22,9 @@ enum class ControlKind {
 // Style bits of a control; they combine with |.
 enum ControlStyle : unsigned {
     kNoStyle = 0,
-    kHidden = 1u << 0,             // not visible when the dialog is created
-    kTabStop = 1u << 1,            // reachable with the Tab key
-    kSorted = 1u << 2,             // combo or list keeps its items sorted
-    kVScroll = 1u << 3,            // vertical scroll bar
-    kHScroll = 1u << 4,            // horizontal scroll bar
-    kDisableNoScroll = 1u << 5,    // the vertical scroll bar stays visible when not needed
-    kExtendedSelection = 1u << 6,  // a list that selects several lines
-    kNoBorder = 1u << 7,
+    kHidden = 1u << 0,   // not visible when the dialog is created
+    kTabStop = 1u << 1,  // reachable with the Tab key
+    kSorted = 1u << 2,   // a combo box keeps its items sorted
 };
 
 // The ids of the buttons that accept and reject a dialog.
@@ -49,7 +44,6 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    int id;
     std::string caption;
     std::string fontName;
     int fontPointSize;

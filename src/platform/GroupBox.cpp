@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
@@ -19,25 +20,14 @@ QRect WholePixelsIn(const QRectF& area) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// A rectangle's outline `width` device pixels wide, inside it, with the columns from `gapLeft`
-// to `gapRight` of the top line left out.
-void DrawFrame(QPainter& painter, const QRect& frame, int width, int gapLeft, int gapRight,
-               const QColor& colour) {
-    const int innerHeight = frame.height() - 2 * width;
-    painter.fillRect(QRect(frame.left(), frame.top(), gapLeft - frame.left(), width), colour);
-    painter.fillRect(QRect(gapRight + 1, frame.top(), frame.right() - gapRight, width), colour);
-    painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
-    painter.fillRect(QRect(frame.left(), frame.top() + width, width, innerHeight), colour);
-    painter.fillRect(QRect(frame.right() - width + 1, frame.top() + width, width, innerHeight),
-                     colour);
-}
-
-}  // namespace
-
+// The desktop's own frame colour, darkened or lightened as far as the frame needs to be seen
+// against the window.
 QColor FrameColour(const QPalette& palette) {
     return NearestWithContrast(palette.color(QPalette::Mid), palette.color(QPalette::WindowText),
                                {palette.color(QPalette::Window)}, kVisibleContrast);
 }
+
+}  // namespace
 
 void GroupBox::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics = fontMetrics();
@@ -56,11 +46,16 @@ void GroupBox::paintEvent(QPaintEvent*) {
         static_cast<int>(std::floor(toDevice.map(QPointF(0, metrics.height() / 2)).y()));
     const QRect frame(QPoint(inside.left(), lineY), inside.bottomRight());
     const int width = std::max(1, static_cast<int>(std::floor(scale)));
+    // The outline, `width` device pixels wide inside the frame, with the title's columns left out
+    // of its top line; without a title they are none.
+    const QRect gap(titlePixels.left(), frame.top(), titlePixels.width(), width);
+    const QRegion outline =
+        QRegion(frame) - QRegion(frame.adjusted(width, width, -width, -width)) - QRegion(gap);
 
     painter.save();
     painter.setWorldTransform(toDevice.inverted());
-    DrawFrame(painter, frame, width, titled ? titlePixels.left() : frame.left(),
-              titled ? titlePixels.right() : frame.left() - 1, FrameColour(palette()));
+    painter.setClipRegion(outline);
+    painter.fillRect(frame, FrameColour(palette()));
     painter.restore();
     if (titled) {
         style()->drawItemText(&painter, titleRect, Qt::AlignCenter, palette(), isEnabled(), title(),

@@ -2,8 +2,6 @@
 
 #include <QGroupBox>
 
-class QPalette;
-
 // A group box drawn as on Windows: the frame's top line runs half a line of text below the top
 // of the box, through the middle of the title, which breaks it; without a title the line stays
 // where it would be. Labels that end where a box begins, and controls placed below its title in
@@ -18,7 +16,3 @@ class GroupBox : public QGroupBox {
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
-
-// The frame's colour: the desktop's own, darkened or lightened as far as the frame needs to be
-// seen against the window.
-QColor FrameColour(const QPalette& palette);

@@ -20,12 +20,6 @@ QMessageBox::StandardButton AnswerWithoutAButton(QMessageBox::StandardButtons bu
     return QMessageBox::Ok;
 }
 
-// Return answers with the first button, as on Windows when a box names no other: Yes, or OK.
-// Without it each style picks its own, and Return would save in one and cancel in another.
-QMessageBox::StandardButton DefaultOf(QMessageBox::StandardButtons buttons) {
-    return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-}
-
 QMessageBox::StandardButton ShowBox(const std::string& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(Owner());
     box.setWindowTitle(MessageBoxTitle());
@@ -33,12 +27,13 @@ QMessageBox::StandardButton ShowBox(const std::string& text, QMessageBox::Standa
     box.setText(QString::fromStdString(text));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(buttons);
-    box.setDefaultButton(DefaultOf(buttons));
+    // Return answers with the first button, as on Windows when a box names no other: Yes, or OK.
+    // Without it each style picks its own, and Return would save in one and cancel in another.
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // text only
     box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    if (clicked == nullptr) return AnswerWithoutAButton(buttons);
-    return box.standardButton(clicked);
+    if (box.clickedButton() == nullptr) return AnswerWithoutAButton(buttons);
+    return box.standardButton(box.clickedButton());
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ QPalette OrdinaryPalette(const QAbstractButton* button) {
     return window != nullptr ? window->palette() : button->palette();
 }
 
-}  // namespace
-
+// The colours of a pressed button made from those of the ordinary ones: the face in the text's
+// colour, the text in the face's, and greyed text readable on that face.
 QPalette PressedPalette(const QPalette& ordinary) {
     const QColor face = ordinary.color(QPalette::Active, QPalette::ButtonText);
     const QColor text = ordinary.color(QPalette::Active, QPalette::Button);
@@ -34,6 +34,8 @@ QPalette PressedPalette(const QPalette& ordinary) {
                             kReadableContrast));
     return pressed;
 }
+
+}  // namespace
 
 void SetPressedLook(QAbstractButton* button, bool pressed) {
     if (pressed != HasPressedLook(button)) {

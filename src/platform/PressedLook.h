@@ -1,7 +1,6 @@
 #pragma once
 
 class QAbstractButton;
-class QPalette;
 
 // The pressed look a program gives a button (CButton::SetState). Qt releases a button when it
 // is disabled; the look given here outlasts that, as a pushed state does on Windows.
@@ -13,7 +12,3 @@ void SetPressedLook(QAbstractButton* button, bool pressed);
 bool HasPressedLook(const QAbstractButton* button);
 // Gives the look back after the button was enabled or disabled.
 void KeepPressedLook(QAbstractButton* button);
-
-// The colours of a pressed button made from those of the ordinary ones: the face in the text's
-// colour, the text in the face's, and greyed text readable on that face.
-QPalette PressedPalette(const QPalette& ordinary);

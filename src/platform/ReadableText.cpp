@@ -24,21 +24,12 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
                   channel(from.blue(), to.blue()));
 }
 
-double LeastContrast(const QColor& colour, std::initializer_list<QColor> backgrounds) {
-    double least = 21.0;
-    for (const QColor& background : backgrounds) {
-        least = std::min(least, ContrastRatio(colour, background));
-    }
-    return least;
-}
-
 constexpr int kSteps = 100;
 
 }  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
-    const double lighter = std::max(RelativeLuminance(a), RelativeLuminance(b));
-    const double darker = std::min(RelativeLuminance(a), RelativeLuminance(b));
+    const auto [darker, lighter] = std::minmax({RelativeLuminance(a), RelativeLuminance(b)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
@@ -46,23 +37,23 @@ QColor NearestWithContrast(const QColor& from, const QColor& towards,
                            std::initializer_list<QColor> backgrounds, double least) {
     for (int step = 0; step <= kSteps; ++step) {
         const QColor candidate = Mix(from, towards, static_cast<double>(step) / kSteps);
-        if (LeastContrast(candidate, backgrounds) >= least) return candidate;
+        const auto standsOut = [&](const QColor& background) {
+            return ContrastRatio(candidate, background) >= least;
+        };
+        if (std::all_of(backgrounds.begin(), backgrounds.end(), standsOut)) return candidate;
     }
     return towards;
 }
 
 QPalette WithReadableDisabledText(QPalette palette) {
-    const auto background = [&palette](QPalette::ColorRole role) {
-        return palette.color(QPalette::Disabled, role);
-    };
+    const auto backgrounds = {palette.color(QPalette::Disabled, QPalette::Button),
+                              palette.color(QPalette::Disabled, QPalette::Window),
+                              palette.color(QPalette::Disabled, QPalette::Base)};
     for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
-        palette.setColor(
-            QPalette::Disabled, role,
-            NearestWithContrast(palette.color(QPalette::Disabled, role),
-                                palette.color(QPalette::Active, role),
-                                {background(QPalette::Button), background(QPalette::Window),
-                                 background(QPalette::Base)},
-                                kReadableContrast));
+        palette.setColor(QPalette::Disabled, role,
+                         NearestWithContrast(palette.color(QPalette::Disabled, role),
+                                             palette.color(QPalette::Active, role), backgrounds,
+                                             kReadableContrast));
     }
     return palette;
 }

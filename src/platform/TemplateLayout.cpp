@@ -1,7 +1,6 @@
 #include "platform/TemplateLayout.h"
 
 #include <QLabel>
-#include <utility>
 
 #include "platform/ControlFactory.h"
 #include "platform/DialogUnits.h"
@@ -32,10 +31,6 @@ void NameBuddies(const DialogTemplate& dialogTemplate, const TemplateControls& c
 
 }  // namespace
 
-TemplateControls::TemplateControls(const DialogTemplate& dialogTemplate,
-                                   std::vector<QWidget*> widgets)
-    : template_(&dialogTemplate), widgets_(std::move(widgets)) {}
-
 QWidget* TemplateControls::Find(int id) const {
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         if (template_->controls[i].id == id) return widgets_[i];
@@ -44,9 +39,8 @@ QWidget* TemplateControls::Find(int id) const {
 }
 
 void TemplateControls::FocusFirstTabStop() const {
-    for (std::size_t i = 0; i < widgets_.size(); ++i) {
-        QWidget* widget = widgets_[i];
-        if ((template_->controls[i].style & kTabStop) != 0 && !widget->isHidden() &&
+    for (QWidget* widget : widgets_) {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && !widget->isHidden() &&
             widget->isEnabled()) {
             widget->setFocus(Qt::OtherFocusReason);
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "platform/DialogTemplate.h"
@@ -8,7 +9,8 @@
 // The widgets made from a template's controls, found by their template ids.
 class TemplateControls {
   public:
-    TemplateControls(const DialogTemplate& dialogTemplate, std::vector<QWidget*> widgets);
+    TemplateControls(const DialogTemplate& dialogTemplate, std::vector<QWidget*> widgets)
+        : template_(&dialogTemplate), widgets_(std::move(widgets)) {}
 
     // The control with this id, or nullptr: none has it, or it is not a Widget.
     template <class Widget = QWidget>

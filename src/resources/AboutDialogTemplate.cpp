@@ -6,10 +6,7 @@ namespace {
 
 DialogTemplate MakeAboutDialogTemplate() {
     using K = ControlKind;
-    constexpr unsigned kListStyle =
-        kTabStop | kVScroll | kHScroll | kDisableNoScroll | kExtendedSelection | kNoBorder;
     return DialogTemplate{
-        147,
         QT_TRANSLATE_NOOP("AboutDialog", "Tessary - About"),
         "Comic Sans MS",
         8,
@@ -19,7 +16,7 @@ DialogTemplate MakeAboutDialogTemplate() {
         {
             {kIdOk, K::DefaultPushButton, QT_TRANSLATE_NOOP("AboutDialog", "Close"), 81, 201, 50,
              14, kTabStop},
-            {kIdcHelpList, K::ListBox, "", 2, 6, 216, 198, kListStyle},
+            {kIdcHelpList, K::ListBox, "", 2, 6, 216, 198, kTabStop},
         },
     };
 }

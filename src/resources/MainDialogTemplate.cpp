@@ -9,7 +9,6 @@ constexpr unsigned kCommand = kTabStop;
 DialogTemplate MakeMainDialogTemplate() {
     using K = ControlKind;
     return DialogTemplate{
-        102,
         "Tessary v1.4",
         "Comic Sans MS",
         12,

@@ -13,7 +13,6 @@ constexpr unsigned kNumberEdit = kTabStop;
 DialogTemplate MakeOptionsDialogTemplate() {
     using K = ControlKind;
     return DialogTemplate{
-        136,
         QT_TRANSLATE_NOOP("OptionsDialog", "Tessary - Options"),
         "Comic Sans MS",
         8,
@@ -58,7 +57,7 @@ DialogTemplate MakeOptionsDialogTemplate() {
              92,
              61,
              39,
-             kTabStop | kSorted | kVScroll,
+             kTabStop | kSorted,
              {QT_TRANSLATE_NOOP("OptionsDialog", "1. Beginner"),
               QT_TRANSLATE_NOOP("OptionsDialog", "2. Intermediate"),
               QT_TRANSLATE_NOOP("OptionsDialog", "3. Expert")}},

@@ -88,8 +88,8 @@ void MainWindow::ShowTotals() {
     ShowTotal(rightScoreText_,
               QCoreApplication::translate("MainWindow", "Bottom player's stones stored: %1"),
               bottom.stones);
-    ShowTotal(rightWinsText_,
-              QCoreApplication::translate("MainWindow", "Bottom player's wins: %1"), bottom.wins);
+    ShowTotal(rightWinsText_, QCoreApplication::translate("MainWindow", "Bottom player's wins: %1"),
+              bottom.wins);
     ShowTotal(leftWinsText_, QCoreApplication::translate("MainWindow", "Top player's wins: %1"),
               top.wins);
 }

@@ -11,9 +11,10 @@ std::string Translated(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str()).toStdString();
 }
 
-// Every text of the copy, one after another: copies in the same language are the same copy.
-std::string KeyOf(const DialogTemplate& dialogTemplate) {
-    std::string key = std::to_string(dialogTemplate.id) + '\0' + dialogTemplate.caption;
+// The context and every text of the copy, one after another: copies of a template in the same
+// language are the same copy.
+std::string KeyOf(const char* context, const DialogTemplate& dialogTemplate) {
+    std::string key = std::string(context) + '\0' + dialogTemplate.caption;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         key += '\0' + control.text;
         for (const std::string& item : control.items) key += '\0' + item;
@@ -32,6 +33,6 @@ const DialogTemplate& TranslatedTemplate(const DialogTemplate& dialogTemplate,
         control.text = Translated(context, control.text);
         for (std::string& item : control.items) item = Translated(context, item);
     }
-    std::string key = KeyOf(translated);
+    std::string key = KeyOf(context, translated);
     return translations.try_emplace(std::move(key), std::move(translated)).first->second;
 }

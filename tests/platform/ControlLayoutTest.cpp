@@ -30,7 +30,6 @@ constexpr int kUnderCheck = 211;  // runs 4 units under the Close button
 const DialogTemplate& Layout() {
     using K = ControlKind;
     static const DialogTemplate layout{
-        901,
         "Layout",
         "Comic Sans MS",
         8,
@@ -58,7 +57,7 @@ const DialogTemplate& Layout() {
             {kLonelyEdit, K::Edit, "", 148, 110, 32, 12},
             {kIdOk, K::DefaultPushButton, "Close", 81, 156, 50, 14},
             {kUnderCheck, K::CheckBox, "Under", 81, 166, 50, 10},
-            {kList, K::ListBox, "", 2, 130, 120, 29, kVScroll},
+            {kList, K::ListBox, "", 2, 130, 120, 29},
             {kPresetsLabel, K::Label, "Level Presets:", 98, 65, 41, 8, kNoStyle, {}, kCombo},
             {-1, K::Label, "Time Per Move:", 98, 83, 46, 8, kNoStyle, {}, kTimeEdit},
             {-1, K::GroupBox, "", 11, 40, 203, 20},

@@ -3,7 +3,6 @@
 const DialogTemplate& ProbeTemplate() {
     using K = ControlKind;
     static const DialogTemplate probe{
-        900,
         "Probe",
         "Comic Sans MS",
         8,
@@ -24,9 +23,9 @@ const DialogTemplate& ProbeTemplate() {
              25,
              55,
              40,
-             kTabStop | kSorted | kVScroll,
+             kTabStop | kSorted,
              {"3. Three", "1. One", "2. Two"}},
-            {kList, K::ListBox, "", 80, 45, 100, 40, kVScroll | kDisableNoScroll | kNoBorder},
+            {kList, K::ListBox, "", 80, 45, 100, 40},
             {kHiddenLabel, K::Label, "hidden", 5, 90, 40, 8, kHidden},
             {-1, K::GroupBox, "Group", 2, 2, 100, 100},
             {kFlat, K::FlatPushButton, "7", 150, 5, 20, 25},

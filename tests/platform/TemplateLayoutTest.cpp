@@ -96,10 +96,13 @@ TEST_F(TemplateLayoutTest, ComboIsSortedEditableAndStartsWithoutSelection) {
     EXPECT_EQ(QComboBox::NoInsert, combo->insertPolicy());
 }
 
-TEST_F(TemplateLayoutTest, ListScrollsAsItsStyleSays) {
+// Lines too long for the list scroll sideways rather than end in an ellipsis.
+TEST_F(TemplateLayoutTest, ListHasNoFrameScrollsBothWaysAndSelectsSeveralLines) {
     const auto* list = controls.Get<QListWidget>(kList);
     EXPECT_EQ(Qt::ScrollBarAlwaysOn, list->verticalScrollBarPolicy());
-    EXPECT_EQ(Qt::ScrollBarAlwaysOff, list->horizontalScrollBarPolicy());
+    EXPECT_EQ(Qt::ScrollBarAsNeeded, list->horizontalScrollBarPolicy());
+    EXPECT_EQ(Qt::ElideNone, list->textElideMode());
+    EXPECT_EQ(QAbstractItemView::ExtendedSelection, list->selectionMode());
     EXPECT_EQ(QFrame::NoFrame, list->frameShape());
     EXPECT_FALSE(list->isSortingEnabled());
 }
