@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the core's tests and the game window's tests under ThreadSanitizer in build/tsan and runs
-# them with ctest; any report of a data race fails the run.
+# Builds the core's tests and the game model's tests, which hand the search to a thread of its own
+# and take it back as the window does, under ThreadSanitizer in build/tsan and runs them with
+# ctest; any report of a data race fails the run. The window's tests are not among them: Debian's
+# Qt is not built with ThreadSanitizer, which then cannot see Qt's own locks and reports races
+# inside Qt even for a plain QtConcurrent::run and QFutureWatcher.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/tsan
-targets=(tessary_core_tests tessary_ui_tests)
+targets=(tessary_core_tests tessary_game_tests)
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

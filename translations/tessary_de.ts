@@ -159,6 +159,42 @@
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Tasten:</translation>
+    </message>
+    <message>
+        <source> 1 to 6: sow the bin of that number; each player counts his bins</source>
+        <translation> 1 bis 6: säe die Mulde mit dieser Nummer; jeder Spieler zählt seine</translation>
+    </message>
+    <message>
+        <source>  from his own left.</source>
+        <translation>  Mulden von seiner eigenen linken Seite aus.</translation>
+    </message>
+    <message>
+        <source> Up, from the buttons below the board: onto your row of bins.</source>
+        <translation> Hoch, von den Knöpfen unter dem Brett: auf deine Reihe Mulden.</translation>
+    </message>
+    <message>
+        <source>  Left and Right move along a row, Up and Down change rows and</source>
+        <translation>  Links und Rechts gehen die Reihe entlang, Hoch und Runter wechseln</translation>
+    </message>
+    <message>
+        <source>  lead back to the buttons; Space or Return sows the bin.</source>
+        <translation>  die Reihe und führen zu den Knöpfen zurück; Leertaste oder Eingabe sät.</translation>
+    </message>
+    <message>
+        <source> P: the position (your bins, both stores, whose move).</source>
+        <translation> P: die Stellung (deine Mulden, beide Speicher, wer am Zug ist).</translation>
+    </message>
+    <message>
+        <source> T: the totals (wins and stones stored).</source>
+        <translation> T: die Summen (Siege und gesammelte Steine).</translation>
+    </message>
+    <message>
+        <source> Tab: New, Options, About, Exit.</source>
+        <translation> Tab: Neu, Optionen, Info, Beenden.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -244,6 +280,118 @@ Another game?</source>
 
 Noch eine Partie?</translation>
     </message>
+    <message>
+        <source>You move again.</source>
+        <translation>Du ziehst noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Du bist am Zug.</translation>
+    </message>
+    <message>
+        <source>The computer moves again.</source>
+        <translation>Der Computer zieht noch einmal.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move.</source>
+        <translation>Der Computer ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Bottom player moves again.</source>
+        <translation>Der untere Spieler zieht noch einmal.</translation>
+    </message>
+    <message>
+        <source>Bottom player&apos;s move.</source>
+        <translation>Der untere Spieler ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Top player moves again.</source>
+        <translation>Der obere Spieler zieht noch einmal.</translation>
+    </message>
+    <message>
+        <source>Top player&apos;s move.</source>
+        <translation>Der obere Spieler ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1, captures %2.</source>
+        <translation>%1, erbeutet %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Game over. Top %1, bottom %2.</source>
+        <translation>Partie vorbei. Oben %1, unten %2.</translation>
+    </message>
+    <message>
+        <source>Bottom bins %1, %2, %3, %4, %5, %6.</source>
+        <translation>Untere Mulden %1, %2, %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Top bins %1, %2, %3, %4, %5, %6.</source>
+        <translation>Obere Mulden %1, %2, %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Stores, top %1, bottom %2.</source>
+        <translation>Speicher, oben %1, unten %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie vorbei.</translation>
+    </message>
+    <message>
+        <source>Wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
+        <translation>Siege, oben %1, unten %2. Gesammelte Steine, oben %3, unten %4.</translation>
+    </message>
+    <message>
+        <source>The computer is moving.</source>
+        <translation>Der Computer zieht gerade.</translation>
+    </message>
+    <message>
+        <source>Bottom store</source>
+        <translation>Unterer Speicher</translation>
+    </message>
+    <message>
+        <source>Top store</source>
+        <translation>Oberer Speicher</translation>
+    </message>
+    <message>
+        <source>Bottom bin %1</source>
+        <translation>Untere Mulde %1</translation>
+    </message>
+    <message>
+        <source>Top bin %1</source>
+        <translation>Obere Mulde %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bottom store, %n stone(s)</source>
+        <translation>
+            <numerusform>Unterer Speicher, %n Stein</numerusform>
+            <numerusform>Unterer Speicher, %n Steine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Top store, %n stone(s)</source>
+        <translation>
+            <numerusform>Oberer Speicher, %n Stein</numerusform>
+            <numerusform>Oberer Speicher, %n Steine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bottom bin %1, %n stone(s)</source>
+        <translation>
+            <numerusform>Untere Mulde %1, %n Stein</numerusform>
+            <numerusform>Untere Mulde %1, %n Steine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Top bin %1, %n stone(s)</source>
+        <translation>
+            <numerusform>Obere Mulde %1, %n Stein</numerusform>
+            <numerusform>Obere Mulde %1, %n Steine</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -314,28 +462,28 @@ Trotzdem beenden? Die Optionen und Punkte dieser Sitzung gehen dann verloren.</t
         <translation>Unterer Spieler am Zug</translation>
     </message>
     <message>
-        <source>Top player to move: the computer</source>
-        <translation>Oberer Spieler am Zug: der Computer</translation>
+        <source>Top player to move, the computer</source>
+        <translation>Oberer Spieler am Zug, der Computer</translation>
     </message>
     <message>
-        <source>Bottom player to move: the computer</source>
-        <translation>Unterer Spieler am Zug: der Computer</translation>
+        <source>Bottom player to move, the computer</source>
+        <translation>Unterer Spieler am Zug, der Computer</translation>
     </message>
     <message>
-        <source>Top player&apos;s stones stored: %1</source>
-        <translation>Gesammelte Steine des oberen Spielers: %1</translation>
+        <source>Top player&apos;s stones stored %1</source>
+        <translation>Gesammelte Steine des oberen Spielers %1</translation>
     </message>
     <message>
-        <source>Bottom player&apos;s stones stored: %1</source>
-        <translation>Gesammelte Steine des unteren Spielers: %1</translation>
+        <source>Bottom player&apos;s stones stored %1</source>
+        <translation>Gesammelte Steine des unteren Spielers %1</translation>
     </message>
     <message>
-        <source>Bottom player&apos;s wins: %1</source>
-        <translation>Siege des unteren Spielers: %1</translation>
+        <source>Bottom player&apos;s wins %1</source>
+        <translation>Siege des unteren Spielers %1</translation>
     </message>
     <message>
-        <source>Top player&apos;s wins: %1</source>
-        <translation>Siege des oberen Spielers: %1</translation>
+        <source>Top player&apos;s wins %1</source>
+        <translation>Siege des oberen Spielers %1</translation>
     </message>
 </context>
 <context>
@@ -438,52 +586,13 @@ reagiert das Programm womöglich erst wieder, wenn die Partie vorbei ist.</trans
         <source>Please enter an integer.</source>
         <translation>Bitte gib eine ganze Zahl ein.</translation>
     </message>
-</context>
-<context>
-    <name>PitName</name>
     <message>
-        <source>Bottom store</source>
-        <translation>Unterer Speicher</translation>
+        <source>Top player, %1</source>
+        <translation>Oberer Spieler, %1</translation>
     </message>
     <message>
-        <source>Top store</source>
-        <translation>Oberer Speicher</translation>
-    </message>
-    <message>
-        <source>Bottom bin %1</source>
-        <translation>Untere Mulde %1</translation>
-    </message>
-    <message>
-        <source>Top bin %1</source>
-        <translation>Obere Mulde %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Bottom store, %n stone(s)</source>
-        <translation>
-            <numerusform>Unterer Speicher, %n Stein</numerusform>
-            <numerusform>Unterer Speicher, %n Steine</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Top store, %n stone(s)</source>
-        <translation>
-            <numerusform>Oberer Speicher, %n Stein</numerusform>
-            <numerusform>Oberer Speicher, %n Steine</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Bottom bin %1, %n stone(s)</source>
-        <translation>
-            <numerusform>Untere Mulde %1, %n Stein</numerusform>
-            <numerusform>Untere Mulde %1, %n Steine</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Top bin %1, %n stone(s)</source>
-        <translation>
-            <numerusform>Obere Mulde %1, %n Stein</numerusform>
-            <numerusform>Obere Mulde %1, %n Steine</numerusform>
-        </translation>
+        <source>Bottom player, %1</source>
+        <translation>Unterer Spieler, %1</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,42 @@
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source> 1 to 6: sow the bin of that number; each player counts his bins</source>
+        <translation> 1 a 6: siembra la casilla de ese número; cada jugador cuenta sus</translation>
+    </message>
+    <message>
+        <source>  from his own left.</source>
+        <translation>  casillas desde su propia izquierda.</translation>
+    </message>
+    <message>
+        <source> Up, from the buttons below the board: onto your row of bins.</source>
+        <translation> Arriba, desde los botones bajo el tablero: a tu fila de casillas.</translation>
+    </message>
+    <message>
+        <source>  Left and Right move along a row, Up and Down change rows and</source>
+        <translation>  Izquierda y Derecha recorren una fila; Arriba y Abajo cambian de</translation>
+    </message>
+    <message>
+        <source>  lead back to the buttons; Space or Return sows the bin.</source>
+        <translation>  fila y vuelven a los botones; Espacio o Intro siembra la casilla.</translation>
+    </message>
+    <message>
+        <source> P: the position (your bins, both stores, whose move).</source>
+        <translation> P: la posición (tus casillas, los dos almacenes, a quién le toca).</translation>
+    </message>
+    <message>
+        <source> T: the totals (wins and stones stored).</source>
+        <translation> T: los totales (victorias y piedras guardadas).</translation>
+    </message>
+    <message>
+        <source> Tab: New, Options, About, Exit.</source>
+        <translation> Tab: Nueva, Opciones, Acerca de, Salir.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -244,6 +280,118 @@ Another game?</source>
 
 ¿Otra partida?</translation>
     </message>
+    <message>
+        <source>You move again.</source>
+        <translation>Vuelves a jugar.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Te toca.</translation>
+    </message>
+    <message>
+        <source>The computer moves again.</source>
+        <translation>El ordenador vuelve a jugar.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move.</source>
+        <translation>Le toca al ordenador.</translation>
+    </message>
+    <message>
+        <source>Bottom player moves again.</source>
+        <translation>El jugador de abajo vuelve a jugar.</translation>
+    </message>
+    <message>
+        <source>Bottom player&apos;s move.</source>
+        <translation>Le toca al jugador de abajo.</translation>
+    </message>
+    <message>
+        <source>Top player moves again.</source>
+        <translation>El jugador de arriba vuelve a jugar.</translation>
+    </message>
+    <message>
+        <source>Top player&apos;s move.</source>
+        <translation>Le toca al jugador de arriba.</translation>
+    </message>
+    <message>
+        <source>%1, captures %2.</source>
+        <translation>%1, captura %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Game over. Top %1, bottom %2.</source>
+        <translation>Fin de la partida. Arriba %1, abajo %2.</translation>
+    </message>
+    <message>
+        <source>Bottom bins %1, %2, %3, %4, %5, %6.</source>
+        <translation>Casillas inferiores %1, %2, %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Top bins %1, %2, %3, %4, %5, %6.</source>
+        <translation>Casillas superiores %1, %2, %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Stores, top %1, bottom %2.</source>
+        <translation>Almacenes, arriba %1, abajo %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>Wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
+        <translation>Victorias, arriba %1, abajo %2. Piedras guardadas, arriba %3, abajo %4.</translation>
+    </message>
+    <message>
+        <source>The computer is moving.</source>
+        <translation>El ordenador está jugando.</translation>
+    </message>
+    <message>
+        <source>Bottom store</source>
+        <translation>Almacén inferior</translation>
+    </message>
+    <message>
+        <source>Top store</source>
+        <translation>Almacén superior</translation>
+    </message>
+    <message>
+        <source>Bottom bin %1</source>
+        <translation>Casilla inferior %1</translation>
+    </message>
+    <message>
+        <source>Top bin %1</source>
+        <translation>Casilla superior %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bottom store, %n stone(s)</source>
+        <translation>
+            <numerusform>Almacén inferior, %n piedra</numerusform>
+            <numerusform>Almacén inferior, %n piedras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Top store, %n stone(s)</source>
+        <translation>
+            <numerusform>Almacén superior, %n piedra</numerusform>
+            <numerusform>Almacén superior, %n piedras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bottom bin %1, %n stone(s)</source>
+        <translation>
+            <numerusform>Casilla inferior %1, %n piedra</numerusform>
+            <numerusform>Casilla inferior %1, %n piedras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Top bin %1, %n stone(s)</source>
+        <translation>
+            <numerusform>Casilla superior %1, %n piedra</numerusform>
+            <numerusform>Casilla superior %1, %n piedras</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -314,28 +462,28 @@ Close anyway? The options and scores of this run will not be kept.</source>
         <translation>Turno del jugador de abajo</translation>
     </message>
     <message>
-        <source>Top player to move: the computer</source>
-        <translation>Turno del jugador de arriba: el ordenador</translation>
+        <source>Top player to move, the computer</source>
+        <translation>Turno del jugador de arriba, el ordenador</translation>
     </message>
     <message>
-        <source>Bottom player to move: the computer</source>
-        <translation>Turno del jugador de abajo: el ordenador</translation>
+        <source>Bottom player to move, the computer</source>
+        <translation>Turno del jugador de abajo, el ordenador</translation>
     </message>
     <message>
-        <source>Top player&apos;s stones stored: %1</source>
-        <translation>Piedras guardadas del jugador de arriba: %1</translation>
+        <source>Top player&apos;s stones stored %1</source>
+        <translation>Piedras guardadas del jugador de arriba %1</translation>
     </message>
     <message>
-        <source>Bottom player&apos;s stones stored: %1</source>
-        <translation>Piedras guardadas del jugador de abajo: %1</translation>
+        <source>Bottom player&apos;s stones stored %1</source>
+        <translation>Piedras guardadas del jugador de abajo %1</translation>
     </message>
     <message>
-        <source>Bottom player&apos;s wins: %1</source>
-        <translation>Victorias del jugador de abajo: %1</translation>
+        <source>Bottom player&apos;s wins %1</source>
+        <translation>Victorias del jugador de abajo %1</translation>
     </message>
     <message>
-        <source>Top player&apos;s wins: %1</source>
-        <translation>Victorias del jugador de arriba: %1</translation>
+        <source>Top player&apos;s wins %1</source>
+        <translation>Victorias del jugador de arriba %1</translation>
     </message>
 </context>
 <context>
@@ -438,52 +586,13 @@ el programa puede no responder hasta que terminen la partida.</translation>
         <source>Please enter an integer.</source>
         <translation>Escribe un número entero, por favor.</translation>
     </message>
-</context>
-<context>
-    <name>PitName</name>
     <message>
-        <source>Bottom store</source>
-        <translation>Almacén inferior</translation>
+        <source>Top player, %1</source>
+        <translation>Jugador de arriba, %1</translation>
     </message>
     <message>
-        <source>Top store</source>
-        <translation>Almacén superior</translation>
-    </message>
-    <message>
-        <source>Bottom bin %1</source>
-        <translation>Casilla inferior %1</translation>
-    </message>
-    <message>
-        <source>Top bin %1</source>
-        <translation>Casilla superior %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Bottom store, %n stone(s)</source>
-        <translation>
-            <numerusform>Almacén inferior, %n piedra</numerusform>
-            <numerusform>Almacén inferior, %n piedras</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Top store, %n stone(s)</source>
-        <translation>
-            <numerusform>Almacén superior, %n piedra</numerusform>
-            <numerusform>Almacén superior, %n piedras</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Bottom bin %1, %n stone(s)</source>
-        <translation>
-            <numerusform>Casilla inferior %1, %n piedra</numerusform>
-            <numerusform>Casilla inferior %1, %n piedras</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Top bin %1, %n stone(s)</source>
-        <translation>
-            <numerusform>Casilla superior %1, %n piedra</numerusform>
-            <numerusform>Casilla superior %1, %n piedras</numerusform>
-        </translation>
+        <source>Bottom player, %1</source>
+        <translation>Jugador de abajo, %1</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,42 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Touches&#xa0;:</translation>
+    </message>
+    <message>
+        <source> 1 to 6: sow the bin of that number; each player counts his bins</source>
+        <translation> 1 à 6&#xa0;: semer la case de ce numéro&#xa0;; chaque joueur compte ses</translation>
+    </message>
+    <message>
+        <source>  from his own left.</source>
+        <translation>  cases à partir de sa propre gauche.</translation>
+    </message>
+    <message>
+        <source> Up, from the buttons below the board: onto your row of bins.</source>
+        <translation> Haut, depuis les boutons sous le plateau&#xa0;: sur ta rangée de cases.</translation>
+    </message>
+    <message>
+        <source>  Left and Right move along a row, Up and Down change rows and</source>
+        <translation>  Gauche et Droite parcourent une rangée, Haut et Bas changent de</translation>
+    </message>
+    <message>
+        <source>  lead back to the buttons; Space or Return sows the bin.</source>
+        <translation>  rangée et ramènent aux boutons&#xa0;; Espace ou Entrée sème la case.</translation>
+    </message>
+    <message>
+        <source> P: the position (your bins, both stores, whose move).</source>
+        <translation> P&#xa0;: la position (tes cases, les deux greniers, qui doit jouer).</translation>
+    </message>
+    <message>
+        <source> T: the totals (wins and stones stored).</source>
+        <translation> T&#xa0;: les totaux (victoires et pierres engrangées).</translation>
+    </message>
+    <message>
+        <source> Tab: New, Options, About, Exit.</source>
+        <translation> Tab&#xa0;: Nouveau, Options, À propos, Quitter.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -244,6 +280,118 @@ Another game?</source>
 
 Une autre partie&#xa0;?</translation>
     </message>
+    <message>
+        <source>You move again.</source>
+        <translation>Tu rejoues.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>À toi de jouer.</translation>
+    </message>
+    <message>
+        <source>The computer moves again.</source>
+        <translation>L&apos;ordinateur rejoue.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move.</source>
+        <translation>À l&apos;ordinateur de jouer.</translation>
+    </message>
+    <message>
+        <source>Bottom player moves again.</source>
+        <translation>Le joueur du bas rejoue.</translation>
+    </message>
+    <message>
+        <source>Bottom player&apos;s move.</source>
+        <translation>Au joueur du bas de jouer.</translation>
+    </message>
+    <message>
+        <source>Top player moves again.</source>
+        <translation>Le joueur du haut rejoue.</translation>
+    </message>
+    <message>
+        <source>Top player&apos;s move.</source>
+        <translation>Au joueur du haut de jouer.</translation>
+    </message>
+    <message>
+        <source>%1, captures %2.</source>
+        <translation>%1, prend %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Game over. Top %1, bottom %2.</source>
+        <translation>Partie terminée. Haut %1, bas %2.</translation>
+    </message>
+    <message>
+        <source>Bottom bins %1, %2, %3, %4, %5, %6.</source>
+        <translation>Cases du bas %1, %2, %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Top bins %1, %2, %3, %4, %5, %6.</source>
+        <translation>Cases du haut %1, %2, %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Stores, top %1, bottom %2.</source>
+        <translation>Greniers, haut %1, bas %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>Wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
+        <translation>Victoires, haut %1, bas %2. Pierres engrangées, haut %3, bas %4.</translation>
+    </message>
+    <message>
+        <source>The computer is moving.</source>
+        <translation>L&apos;ordinateur est en train de jouer.</translation>
+    </message>
+    <message>
+        <source>Bottom store</source>
+        <translation>Grenier du bas</translation>
+    </message>
+    <message>
+        <source>Top store</source>
+        <translation>Grenier du haut</translation>
+    </message>
+    <message>
+        <source>Bottom bin %1</source>
+        <translation>Case du bas %1</translation>
+    </message>
+    <message>
+        <source>Top bin %1</source>
+        <translation>Case du haut %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bottom store, %n stone(s)</source>
+        <translation>
+            <numerusform>Grenier du bas, %n pierre</numerusform>
+            <numerusform>Grenier du bas, %n pierres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Top store, %n stone(s)</source>
+        <translation>
+            <numerusform>Grenier du haut, %n pierre</numerusform>
+            <numerusform>Grenier du haut, %n pierres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bottom bin %1, %n stone(s)</source>
+        <translation>
+            <numerusform>Case du bas %1, %n pierre</numerusform>
+            <numerusform>Case du bas %1, %n pierres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Top bin %1, %n stone(s)</source>
+        <translation>
+            <numerusform>Case du haut %1, %n pierre</numerusform>
+            <numerusform>Case du haut %1, %n pierres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -314,28 +462,28 @@ Quitter quand même&#xa0;? Les options et les scores de cette session seront per
         <translation>Au joueur du bas de jouer</translation>
     </message>
     <message>
-        <source>Top player to move: the computer</source>
-        <translation>Au joueur du haut de jouer&#xa0;: l&apos;ordinateur</translation>
+        <source>Top player to move, the computer</source>
+        <translation>Au joueur du haut de jouer, l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>Bottom player to move: the computer</source>
-        <translation>Au joueur du bas de jouer&#xa0;: l&apos;ordinateur</translation>
+        <source>Bottom player to move, the computer</source>
+        <translation>Au joueur du bas de jouer, l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>Top player&apos;s stones stored: %1</source>
-        <translation>Pierres engrangées par le joueur du haut&#xa0;: %1</translation>
+        <source>Top player&apos;s stones stored %1</source>
+        <translation>Pierres engrangées par le joueur du haut %1</translation>
     </message>
     <message>
-        <source>Bottom player&apos;s stones stored: %1</source>
-        <translation>Pierres engrangées par le joueur du bas&#xa0;: %1</translation>
+        <source>Bottom player&apos;s stones stored %1</source>
+        <translation>Pierres engrangées par le joueur du bas %1</translation>
     </message>
     <message>
-        <source>Bottom player&apos;s wins: %1</source>
-        <translation>Victoires du joueur du bas&#xa0;: %1</translation>
+        <source>Bottom player&apos;s wins %1</source>
+        <translation>Victoires du joueur du bas %1</translation>
     </message>
     <message>
-        <source>Top player&apos;s wins: %1</source>
-        <translation>Victoires du joueur du haut&#xa0;: %1</translation>
+        <source>Top player&apos;s wins %1</source>
+        <translation>Victoires du joueur du haut %1</translation>
     </message>
 </context>
 <context>
@@ -438,52 +586,13 @@ le programme risque de ne plus répondre avant la fin de la partie.</translation
         <source>Please enter an integer.</source>
         <translation>Saisis un nombre entier, s&apos;il te plaît.</translation>
     </message>
-</context>
-<context>
-    <name>PitName</name>
     <message>
-        <source>Bottom store</source>
-        <translation>Grenier du bas</translation>
+        <source>Top player, %1</source>
+        <translation>Joueur du haut, %1</translation>
     </message>
     <message>
-        <source>Top store</source>
-        <translation>Grenier du haut</translation>
-    </message>
-    <message>
-        <source>Bottom bin %1</source>
-        <translation>Case du bas %1</translation>
-    </message>
-    <message>
-        <source>Top bin %1</source>
-        <translation>Case du haut %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Bottom store, %n stone(s)</source>
-        <translation>
-            <numerusform>Grenier du bas, %n pierre</numerusform>
-            <numerusform>Grenier du bas, %n pierres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Top store, %n stone(s)</source>
-        <translation>
-            <numerusform>Grenier du haut, %n pierre</numerusform>
-            <numerusform>Grenier du haut, %n pierres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Bottom bin %1, %n stone(s)</source>
-        <translation>
-            <numerusform>Case du bas %1, %n pierre</numerusform>
-            <numerusform>Case du bas %1, %n pierres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Top bin %1, %n stone(s)</source>
-        <translation>
-            <numerusform>Case du haut %1, %n pierre</numerusform>
-            <numerusform>Case du haut %1, %n pierres</numerusform>
-        </translation>
+        <source>Bottom player, %1</source>
+        <translation>Joueur du bas, %1</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,21 @@ const char* const kHelpLines[] = {
     QT_TRANSLATE_NOOP("AboutDialog",
                       "  a response from your mouse inputs while the engine is searching."),
     QT_TRANSLATE_NOOP("AboutDialog", "*The source-code is available upon request."),
+    // The keys, which the lines above never mention.
+    " ",
+    QT_TRANSLATE_NOOP("AboutDialog", "Keys:"),
+    "-------------------------",
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " 1 to 6: sow the bin of that number; each player counts his bins"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  from his own left."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " Up, from the buttons below the board: onto your row of bins."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  Left and Right move along a row, Up and Down change rows and"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  lead back to the buttons; Space or Return sows the bin."),
+    QT_TRANSLATE_NOOP("AboutDialog", " P: the position (your bins, both stores, whose move)."),
+    QT_TRANSLATE_NOOP("AboutDialog", " T: the totals (wins and stones stored)."),
+    QT_TRANSLATE_NOOP("AboutDialog", " Tab: New, Options, About, Exit."),
 };
 
 }  // namespace

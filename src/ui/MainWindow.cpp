@@ -10,12 +10,18 @@
 
 #include "platform/PressedLook.h"
 
+#include "game/MoveDescription.h"
+#include "game/PitName.h"
+#include "game/Translatable.h"
 #include "platform/TemplateLayout.h"
 #include "resources/MainDialogTemplate.h"
 #include "ui/AboutDialog.h"
+#include "ui/AccessibleRole.h"
+#include "ui/Announcer.h"
+#include "ui/BoardCursor.h"
 #include "ui/DialogKeys.h"
 #include "ui/OptionsDialog.h"
-#include "ui/PitName.h"
+#include "ui/PitAccessible.h"
 #include "ui/ProgramIcon.h"
 #include "ui/TranslatedTemplate.h"
 
@@ -29,11 +35,20 @@ constexpr int kPitIds[kPitCount] = {
 
 }  // namespace
 
+// The program's main window, not a dialog of another: screen readers would otherwise read all
+// its labels again before every announcement.
 MainWindow::MainWindow(QWidget* parent) : MainWindow(WorkingFolderSettings(), parent) {}
 
 MainWindow::MainWindow(SettingsPlace settingsPlace, QWidget* parent)
     : QDialog(parent), game_(*this), settingsPlace_(std::move(settingsPlace)) {
+    SetAccessibleRole(this, QAccessible::Window);
     MakeControls();
+    announcer_ = new Announcer(this);
+    std::array<QPushButton*, kPitCount> pits;
+    std::copy(std::begin(pitButtons_), std::end(pitButtons_), pits.begin());
+    cursor_ = new BoardCursor(
+        pits, {newButton_, optionsButton_, aboutButton_, exitButton_},
+        {[this] { return PersonsSide(); }, [this](int32_t bin) { ChooseBin(bin); }});
     NameTurnLabels();
     setWindowIcon(ProgramIcon());
     LoadSettings();
@@ -51,8 +66,10 @@ MainWindow::~MainWindow() {
 void MainWindow::MakeControls() {
     const TemplateControls controls =
         PlaceTemplate(this, TranslatedTemplate(MainDialogTemplate(), "MainWindow"));
-    for (int pit = 0; pit < kPitCount; ++pit)
+    for (int pit = 0; pit < kPitCount; ++pit) {
         pitButtons_[pit] = controls.Get<QPushButton>(kPitIds[pit]);
+        NamePitButton(pitButtons_[pit], pit);
+    }
     newButton_ = controls.Get<QPushButton>(kIdcNew);
     optionsButton_ = controls.Get<QPushButton>(kIdcOptions);
     aboutButton_ = controls.Get<QPushButton>(kIdcAbout);
@@ -73,7 +90,7 @@ void MainWindow::MakeControls() {
         connect(pitButtons_[pit], &QPushButton::clicked, this,
                 [this, pit] { game_.ChooseBin(pit); });
     }
-    connect(newButton_, &QPushButton::clicked, this, [this] { game_.NewGame(); });
+    connect(newButton_, &QPushButton::clicked, this, &MainWindow::NewGameByPerson);
     connect(optionsButton_, &QPushButton::clicked, this, &MainWindow::OnOptions);
     connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::OnAbout);
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExit);
@@ -89,15 +106,66 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 // The digit keys 1 to 6 do what a click on the bin of that number of the player to move does.
+// P tells the position, T the totals; Up, from a command button or from nowhere, goes onto the
+// board.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (HandleDialogKey(this, event)) return;
     const int key = event->key();
-    if (key < Qt::Key_1 || key > Qt::Key_6) {
+    if (key >= Qt::Key_1 && key <= Qt::Key_6) {
+        ChooseBinByKey(key - Qt::Key_0);
+        return;
+    }
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QDialog::keyPressEvent(event);
         return;
     }
-    if (game_.Busy() || game_.ComputerMoving()) return;
-    pitButtons_[BinOfNumber(game_.Position().turn, key - Qt::Key_0)]->click();
+    if (key == Qt::Key_P) {
+        // The position is the worker's while the computer thinks; the one shown is as good.
+        const Board& position = game_.ComputerMoving() ? shownPosition_ : game_.Position();
+        Announce(PositionDescription(position, game_.PlayerOfSide(0), game_.PlayerOfSide(1),
+                                     game_.IsOver()));
+    } else if (key == Qt::Key_T) {
+        const Totals top = game_.TopTotals();
+        const Totals bottom = game_.BottomTotals();
+        Announce(TotalsDescription(top.wins, bottom.wins, top.stones, bottom.stones));
+    } else if (key == Qt::Key_Up) {
+        cursor_->EnterBoard();
+    } else {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+// The position is not to be read while the computer thinks.
+void MainWindow::ChooseBinByKey(int32_t number) {
+    if (game_.ComputerMoving()) {
+        Announce(GameText(kComputerIsMoving));
+        return;
+    }
+    ChooseBin(BinOfNumber(game_.Position().turn, number));
+}
+
+void MainWindow::ChooseBin(int32_t bin) {
+    if (game_.ComputerMoving()) {
+        Announce(GameText(kComputerIsMoving));
+        return;
+    }
+    if (game_.Busy()) return;
+    pitButtons_[bin]->click();
+}
+
+// With one person against the computer, the person's row; otherwise the row of the side to
+// move.
+int32_t MainWindow::PersonsSide() const {
+    const Player bottom = game_.PlayerOfSide(0);
+    const Player top = game_.PlayerOfSide(1);
+    if (bottom == Player::Human && top == Player::Computer) return 0;
+    if (bottom == Player::Computer && top == Player::Human) return 1;
+    return shownPosition_.turn;
+}
+
+void MainWindow::NewGameByPerson() {
+    announcer_->Clear();
+    game_.NewGame();
 }
 
 // A minimised window shows its icon in the middle of its client area.
@@ -148,30 +216,38 @@ void MainWindow::ReleasePits() {
     for (QPushButton* button : pitButtons_) SetPressedLook(button, false);
 }
 
+// A move that ends the game is told with the end, before the result question.
 void MainWindow::MoveMade(const MoveReport& move) {
-    if (move.player == Player::Computer) Announce(QString::fromStdString(PitPlaceName(move.bin)));
+    const bool over = game_.Position().IsGameOver();
+    const std::string text =
+        MoveDescription(move, game_.PlayerOfSide(0), game_.PlayerOfSide(1), over);
+    if (over) {
+        finalMove_ = text;
+    } else {
+        Announce(text);
+    }
 }
 
-void MainWindow::GameOver(int32_t, int32_t) {}
+void MainWindow::GameOver(int32_t bottomStore, int32_t topStore) {
+    Announce(std::exchange(finalMove_, {}) + " " + GameOverDescription(bottomStore, topStore));
+}
 
-// Tells screen readers `text` as a notice that needs no focus: it becomes the window's
-// accessible description, and an alert is raised for it.
-void MainWindow::Announce(const QString& text) {
-    setAccessibleDescription(text);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+void MainWindow::Announce(const std::string& text) {
+    announcer_->Say(QString::fromStdString(text));
 }
 
 // The window works on copies, taken back only on OK. Whichever way it closed, a computer that
 // is to move then moves at once.
 void MainWindow::OnOptions() {
     if (game_.Busy() || game_.ComputerMoving()) return;
+    announcer_->Clear();
     OptionsDialog options(game_.CurrentSettings(), this);
     if (options.exec() == QDialog::Accepted) game_.ApplySettings(options.settings());
     game_.ResumeAfterOptions();
 }
 
 void MainWindow::OnAbout() {
+    announcer_->Clear();
     AboutDialog about(this);
     about.exec();
 }

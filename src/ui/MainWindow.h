@@ -4,11 +4,14 @@
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QTimer>
+#include <string>
 #include <vector>
 
 #include "game/Game.h"
 #include "settings/SettingsPlace.h"
 
+class Announcer;
+class BoardCursor;
 class QLabel;
 class QPushButton;
 
@@ -54,13 +57,19 @@ class MainWindow : public QDialog, private GameObserver {
     void MakeControls();
     void NameTurnLabels();
     void ShowPosition(const int32_t (&counts)[kPitCount], int32_t greyedSource);
-    void ShowPitCounts(const int32_t (&counts)[kPitCount]);
+    void ShowPitCounts(const int32_t (&counts)[kPitCount], int32_t greyedSource);
     void ShowTurnLabels();
     void ShowTotals();
     void ShowCommandButtons(bool show);
     void ShowNextFrame();
     void ReleasePits();
-    void Announce(const QString& text);
+    void Announce(const std::string& text);
+    // A bin chosen by a key, by the number the player to move gives it or as a pit: while the
+    // computer moves, the person hears so and nothing changes.
+    void ChooseBinByKey(int32_t number);
+    void ChooseBin(int32_t bin);
+    int32_t PersonsSide() const;
+    void NewGameByPerson();
 
     void OnOptions();
     void OnAbout();
@@ -90,6 +99,10 @@ class MainWindow : public QDialog, private GameObserver {
     QLabel* rightWinsText_ = nullptr;
     QLabel* leftScoreText_ = nullptr;
     QLabel* rightScoreText_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    BoardCursor* cursor_ = nullptr;
+    Board shownPosition_{};  // the last position made, readable while the computer thinks
+    std::string finalMove_;  // the last move of a game, told with its end
 
     QFutureWatcher<int32_t>* thinking_ = nullptr;  // the worker's search, while it runs
     bool thinkingPaused_ = false;

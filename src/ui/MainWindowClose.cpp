@@ -8,6 +8,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsPlace.h"
 #include "settings/SettingsSavePlan.h"
+#include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -120,11 +121,15 @@ bool MainWindow::SaveSettings() {
                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+// What was told before a question is not news once it is answered.
 bool MainWindow::AskYesNo(const std::string& question) {
-    return ShowMessageBox(Translate(kGameTextContext, question),
-                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const bool yes = ShowMessageBox(Translate(kGameTextContext, question),
+                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    announcer_->Clear();
+    return yes;
 }
 
 void MainWindow::Tell(const std::string& notice) {
     ShowMessageBox(Translate(kGameTextContext, notice), QMessageBox::Ok);
+    announcer_->Clear();
 }

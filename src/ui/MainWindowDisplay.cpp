@@ -1,11 +1,13 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/PressedLook.h"
+#include "ui/BoardCursor.h"
 #include "ui/MainWindow.h"
-#include "ui/PitName.h"
 
 namespace {
 
@@ -29,28 +31,26 @@ void ShowTotal(QLabel* label, const QString& counts, int32_t total) {
 }  // namespace
 
 void MainWindow::PositionChanged() {
-    ShowPosition(game_.Position().pits, -1);
+    shownPosition_ = game_.Position();
+    ShowPosition(shownPosition_.pits, -1);
 }
 
 // `greyedSource` is the bin of a move being shown, greyed whatever it holds, or -1.
 void MainWindow::ShowPosition(const int32_t (&counts)[kPitCount], int32_t greyedSource) {
-    ShowPitCounts(counts);
+    cursor_->KeepFocusOnBoard(counts, greyedSource);
+    ShowPitCounts(counts, greyedSource);
     ShowTurnLabels();
-    if (greyedSource >= 0) SetEnabled(pitButtons_[greyedSource], false);
     ShowTotals();
 }
 
-// An empty bin or store is greyed; an enabled button is left alone.
-void MainWindow::ShowPitCounts(const int32_t (&counts)[kPitCount]) {
+// An empty bin or store is greyed, and so is the bin of a move being shown, whatever it holds.
+// Each button changes only as far as it must: every change goes out to screen readers.
+void MainWindow::ShowPitCounts(const int32_t (&counts)[kPitCount], int32_t greyedSource) {
     for (int pit = 0; pit < kPitCount; ++pit) {
         QPushButton* button = pitButtons_[pit];
         button->setText(QString::number(counts[pit]));
-        SetAccessibleName(button, QString::fromStdString(PitAccessibleName(pit, counts[pit])));
-        if (counts[pit] == 0) {
-            SetEnabled(button, false);
-        } else if (!button->isEnabled()) {
-            SetEnabled(button, true);
-        }
+        const bool enabled = counts[pit] != 0 && pit != greyedSource;
+        if (button->isEnabled() != enabled) SetEnabled(button, enabled);
     }
 }
 
@@ -74,23 +74,23 @@ void MainWindow::NameTurnLabels() {
     bottomYourMoveText_->setAccessibleName(
         QCoreApplication::translate("MainWindow", "Bottom player to move"));
     topWaitText_->setAccessibleName(
-        QCoreApplication::translate("MainWindow", "Top player to move: the computer"));
+        QCoreApplication::translate("MainWindow", "Top player to move, the computer"));
     bottomWaitText_->setAccessibleName(
-        QCoreApplication::translate("MainWindow", "Bottom player to move: the computer"));
+        QCoreApplication::translate("MainWindow", "Bottom player to move, the computer"));
 }
 
 void MainWindow::ShowTotals() {
     const Totals top = game_.TopTotals();
     const Totals bottom = game_.BottomTotals();
     ShowTotal(leftScoreText_,
-              QCoreApplication::translate("MainWindow", "Top player's stones stored: %1"),
+              QCoreApplication::translate("MainWindow", "Top player's stones stored %1"),
               top.stones);
     ShowTotal(rightScoreText_,
-              QCoreApplication::translate("MainWindow", "Bottom player's stones stored: %1"),
+              QCoreApplication::translate("MainWindow", "Bottom player's stones stored %1"),
               bottom.stones);
-    ShowTotal(rightWinsText_, QCoreApplication::translate("MainWindow", "Bottom player's wins: %1"),
+    ShowTotal(rightWinsText_, QCoreApplication::translate("MainWindow", "Bottom player's wins %1"),
               bottom.wins);
-    ShowTotal(leftWinsText_, QCoreApplication::translate("MainWindow", "Top player's wins: %1"),
+    ShowTotal(leftWinsText_, QCoreApplication::translate("MainWindow", "Top player's wins %1"),
               top.wins);
 }
 
@@ -106,19 +106,23 @@ void MainWindow::ComputerTurnsEnd() {
 
 // Hiding the focused button would hand the focus along to the next one, and so on to Exit,
 // where a Space would end the program and a screen reader would say "Exit": the focus is put
-// aside while the buttons are hidden, and comes back with them. A bin that the move emptied can
-// no longer hold it; the first command button takes it then.
+// aside while the buttons are hidden, and comes back with them. A focus on the board stays
+// there, so the board can be read meanwhile.
 void MainWindow::ShowCommandButtons(bool show) {
+    const std::initializer_list<QPushButton*> buttons = {newButton_, optionsButton_, aboutButton_,
+                                                         exitButton_};
     if (!show && !newButton_->isHidden()) {
-        focusBeforeThinking_ = focusWidget();
-        if (focusBeforeThinking_ != nullptr) focusBeforeThinking_->clearFocus();
+        QWidget* focused = focusWidget();
+        if (std::find(buttons.begin(), buttons.end(), focused) != buttons.end()) {
+            focusBeforeThinking_ = focused;
+            focused->clearFocus();
+        }
     }
-    for (QPushButton* button : {newButton_, optionsButton_, aboutButton_, exitButton_}) {
-        button->setVisible(show);
-    }
+    for (QPushButton* button : buttons) button->setVisible(show);
     if (!show) return;
     QWidget* control = std::exchange(focusBeforeThinking_, nullptr);
-    if (control == nullptr) return;
+    // A person who went onto the board meanwhile stays there.
+    if (control == nullptr || focusWidget() != nullptr) return;
     if (!control->isHidden() && control->isEnabled()) {
         control->setFocus(Qt::OtherFocusReason);
     } else {

@@ -66,8 +66,12 @@ void ShowPlayer(QButtonGroup* group, Player player) {
 }
 
 // Exclusive, so a click on the button already chosen leaves it chosen, and the arrow keys move
-// between the two.
-QButtonGroup* GroupPlayer(QWidget* dialog, QAbstractButton* human, QAbstractButton* computer) {
+// between the two. Both sides' buttons read "Human" and "Computer": screen readers hear whose,
+// from `side`, "Top player, %1" or "Bottom player, %1".
+QButtonGroup* GroupPlayer(QWidget* dialog, const QString& side, QAbstractButton* human,
+                          QAbstractButton* computer) {
+    human->setAccessibleName(side.arg(human->text()));
+    computer->setAccessibleName(side.arg(computer->text()));
     auto* group = new QButtonGroup(dialog);
     group->setExclusive(true);
     group->addButton(human, static_cast<int>(Player::Human));
@@ -81,9 +85,12 @@ OptionsDialog::OptionsDialog(const Settings& settings, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       controls_(PlaceTemplate(this, TranslatedTemplate(OptionsDialogTemplate(), "OptionsDialog"))),
-      topPlayer_(GroupPlayer(this, controls_.Get<QRadioButton>(kIdcTopHuman),
+      topPlayer_(GroupPlayer(this, QCoreApplication::translate("OptionsDialog", "Top player, %1"),
+                             controls_.Get<QRadioButton>(kIdcTopHuman),
                              controls_.Get<QRadioButton>(kIdcTopComputer))),
-      bottomPlayer_(GroupPlayer(this, controls_.Get<QRadioButton>(kIdcBottomHuman),
+      bottomPlayer_(GroupPlayer(this,
+                                QCoreApplication::translate("OptionsDialog", "Bottom player, %1"),
+                                controls_.Get<QRadioButton>(kIdcBottomHuman),
                                 controls_.Get<QRadioButton>(kIdcBottomComputer))) {
     ValidateNumberFields();
     ShowValues();

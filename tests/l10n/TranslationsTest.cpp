@@ -14,13 +14,15 @@
 
 #include "ScriptedMessageBoxes.h"
 #include "TranslationFiles.h"
+#include "WidgetReading.h"
+#include "game/MoveDescription.h"
+#include "game/PitName.h"
 #include "resources/AboutDialogTemplate.h"
 #include "resources/MainDialogTemplate.h"
 #include "resources/OptionsDialogTemplate.h"
 #include "ui/AboutDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionsDialog.h"
-#include "ui/PitName.h"
 
 namespace {
 
@@ -78,11 +80,13 @@ TEST_P(EnglishTextsTest, StayAsWritten) {
     EXPECT_EQ(PitAccessibleName(6, 0), "Bottom store, 0 stones");
     EXPECT_EQ(PitAccessibleName(12, 1), "Top bin 6, 1 stone");
     EXPECT_EQ(PitPlaceName(9), "Top bin 3");
+    EXPECT_EQ(TotalsDescription(3, 1, 98, 70),
+              "Wins, top 3, bottom 1. Stones stored, top 98, bottom 70.");
 
     const QTemporaryDir folder;
     MainWindow window(PlaceIn(folder));
     ExpectTemplateTexts(window, MainDialogTemplate());
-    EXPECT_EQ(window.PitButton(2)->accessibleName(), "Bottom bin 3, 4 stones");
+    EXPECT_EQ(SpokenName(window.PitButton(2)), "Bottom bin 3, 4 stones");
     OptionsDialog options(Settings{});
     ExpectTemplateTexts(options, OptionsDialogTemplate());
     AboutDialog about;
@@ -148,8 +152,10 @@ TEST(GermanWindowTest, SpeaksGermanThroughout) {
     const InstalledTranslations translations{QLocale("de_DE")};
     const QTemporaryDir folder;
     MainWindow window(PlaceIn(folder));
-    EXPECT_EQ(window.PitButton(2)->accessibleName(), "Untere Mulde 3, 4 Steine");
-    EXPECT_EQ(window.PitButton(13)->accessibleName(), "Oberer Speicher, 0 Steine");
+    EXPECT_EQ(SpokenName(window.PitButton(2)), "Untere Mulde 3, 4 Steine");
+    EXPECT_EQ(SpokenName(window.PitButton(13)), "Oberer Speicher, 0 Steine");
+    EXPECT_EQ(TotalsDescription(3, 1, 98, 70),
+              "Siege, oben 3, unten 1. Gesammelte Steine, oben 98, unten 70.");
     std::set<QString> buttons;
     for (const QPushButton* button : window.findChildren<QPushButton*>())
         buttons.insert(button->text());

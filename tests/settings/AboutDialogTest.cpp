@@ -84,13 +84,20 @@ TEST_F(AboutDialogTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
     ASSERT_EQ(2u, openings.size());
     EXPECT_EQ(openings[0], openings[1]) << "the list does not grow";
     const std::vector<std::string>& lines = openings[0];
-    ASSERT_EQ(kExpectedLines.size(), lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_GT(lines.size(), kExpectedLines.size());
+    for (std::size_t i = 0; i < kExpectedLines.size(); ++i) {
         if (kExpectedLines[i].empty()) {
             EXPECT_FALSE(lines[i].empty()) << "line " << i + 1;
         } else {
             EXPECT_EQ(kExpectedLines[i], lines[i]) << "line " << i + 1;
         }
+    }
+    // After them, every key the program knows.
+    std::string keys;
+    for (std::size_t i = kExpectedLines.size(); i < lines.size(); ++i) keys += lines[i] + "\n";
+    for (const char* key :
+         {" 1 to 6:", " Up,", "Left and Right", "Space or Return", " P:", " T:", " Tab:"}) {
+        EXPECT_NE(std::string::npos, keys.find(key)) << key;
     }
 }
 

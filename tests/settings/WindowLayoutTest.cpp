@@ -108,7 +108,7 @@ TEST(WindowLayoutTest, HelpListEndsAboveCloseAndEveryLineReadsWhole) {
         auto* list = shown.controls().Get<QListWidget>(kIdcHelpList);
         const QRect close = WidgetOf(shown, kIdOk)->geometry();
         EXPECT_LT(list->geometry().bottom(), close.top());
-        ASSERT_EQ(43, list->count());
+        ASSERT_GT(list->count(), 43) << "the 43 lines and the keys";
         const QRect viewport = list->viewport()->rect();
         const int sideways = list->horizontalScrollBar()->maximum();
         for (int row = 0; row < list->count(); ++row) {

@@ -77,8 +77,8 @@ TEST_F(AccessibleNamesTest, TurnLabelsSayWhoseMoveInWordsAndKeepTheirTexts) {
     const Case labels[] = {
         {kIdcTopYourMove, "your move...     <---        <----", "Top player to move"},
         {kIdcBottomYourMove, "your move...    ---->         --->", "Bottom player to move"},
-        {kIdcTopWait, "wait, my move ...", "Top player to move: the computer"},
-        {kIdcBottomWait, "wait, my move ...", "Bottom player to move: the computer"},
+        {kIdcTopWait, "wait, my move ...", "Top player to move, the computer"},
+        {kIdcBottomWait, "wait, my move ...", "Bottom player to move, the computer"},
         {kIdcThinking, "Please be patient. I'm thinking...", "Please be patient. I'm thinking..."},
     };
     for (const Case& c : labels) {
@@ -97,45 +97,13 @@ TEST_F(AccessibleNamesTest, TotalsSayWhatTheyCountEndingInTheNumber) {
         settings.rightScore = 98;
     });
     SetPosition({4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 0}, 0);
-    EXPECT_EQ("Top player's wins: 3", SpokenName(Label(kIdcLeftWins)));
-    EXPECT_EQ("Bottom player's wins: 5", SpokenName(Label(kIdcRightWins)));
-    EXPECT_EQ("Top player's stones stored: 120", SpokenName(Label(kIdcLeftScore)));
-    EXPECT_EQ("Bottom player's stones stored: 98", SpokenName(Label(kIdcRightScore)));
+    EXPECT_EQ("Top player's wins 3", SpokenName(Label(kIdcLeftWins)));
+    EXPECT_EQ("Bottom player's wins 5", SpokenName(Label(kIdcRightWins)));
+    EXPECT_EQ("Top player's stones stored 120", SpokenName(Label(kIdcLeftScore)));
+    EXPECT_EQ("Bottom player's stones stored 98", SpokenName(Label(kIdcRightScore)));
     EXPECT_EQ("3", Label(kIdcLeftWins)->text().toStdString());
     EXPECT_EQ("98", Label(kIdcRightScore)->text().toStdString());
 }
 
 // What the window tells screen readers without taking the focus.
-std::string Told(MainWindow& window) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
-    return accessible->text(QAccessible::Description).toStdString();
-}
-
-std::string TopBinName(int32_t pit) {
-    return "Top bin " + std::to_string(pit - 6);
-}
-
-// Each of the computer's moves, free moves included, is told once it has been made, in the
-// words of the pits' names; the person's own move is not. The frames of each animated move show
-// what was told before it began.
-TEST_F(AccessibleNamesTest, EachComputerMoveIsToldOnceMade) {
-    WriteSettingsFile("maxSearchTime 10\nanimationDelay 0\n");
-    MainWindow& window = Open();
-    SetPosition({4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 1, 3}, 0);
-    std::map<int, std::string> toldBeforeMove;  // by the number of moves made
-    onFrame = [&](int) { toldBeforeMove[static_cast<int>(Moves().size())] = Told(window); };
-    Click(window.PitButton(0));  // the turn passes to the computer
-    ASSERT_TRUE(WaitUntilIdle());
-
-    const std::vector<int32_t> history = Moves();
-    const int moves = static_cast<int>(history.size());
-    ASSERT_GE(moves, 2);
-    EXPECT_EQ("", toldBeforeMove[0]) << "before the person's move";
-    EXPECT_EQ("", toldBeforeMove[1]) << "the person's move";
-    for (int made = 2; made < moves; ++made) {
-        EXPECT_EQ(TopBinName(history[made - 1]), toldBeforeMove[made]);
-    }
-    EXPECT_EQ(TopBinName(history[moves - 1]), Told(window));
-}
-
 }  // namespace

@@ -113,8 +113,9 @@ TEST_F(KeyboardPlayTest, NoButtonHoldsTheFocusWhileTheComputerMoves) {
     EXPECT_EQ(Button(kIdcNew), window.focusWidget());
 }
 
-// The computer's only move captures the focused bottom bin 4: it can hold the focus no more.
-TEST_F(KeyboardPlayTest, FocusOnABinTheComputerEmptiedGoesToNewNotExit) {
+// The computer's only move captures the focused bottom bin 4: it can hold the focus no more, and
+// the nearest bin of its row that keeps stones takes it.
+TEST_F(KeyboardPlayTest, FocusOnABinTheComputerEmptiedStaysOnTheBoard) {
     MainWindow& window = Open();
     SetPosition({1, 0, 0, 5, 0, 0, 10, 0, 1, 0, 0, 0, 0, 31}, 0);
     window.PitButton(3)->setFocus();
@@ -122,7 +123,7 @@ TEST_F(KeyboardPlayTest, FocusOnABinTheComputerEmptiedGoesToNewNotExit) {
     ASSERT_TRUE(WaitUntilIdle());
     ASSERT_EQ((std::vector<int32_t>{0, 8}), Moves());
     ASSERT_EQ(0, CurrentGame().Position().pits[3]);
-    EXPECT_EQ(Button(kIdcNew), window.focusWidget());
+    EXPECT_EQ(window.PitButton(1), window.focusWidget());
 }
 
 // The quick exit stays: no question, no file.

@@ -6,8 +6,8 @@
 // Each player numbers his bins 1 to 6 from his own left, in the order he sows them: the bottom
 // bins left to right on screen, the top ones right to left.
 
-// What a screen reader says of the button of a pit, in the user's language: "Bottom bin 3, 4
-// stones", "Top store, 1 stone".
+// What a screen reader says of the button of a pit: "Bottom bin 3, 4 stones", "Top store, 1
+// stone".
 std::string PitAccessibleName(int pit, int32_t count);
 
 // The pit alone: "Bottom bin 3", "Top store".

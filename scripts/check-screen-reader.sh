@@ -1,0 +1,286 @@
+#!/usr/bin/env bash
+# Plays Tessary by keys only under Orca with its default settings, on a virtual display, and
+# checks what Orca handed to speech-dispatcher (its log): every move told once with its capture
+# and whose move is next, the end with both stores before the result question, the cursor on
+# the bins, the keys that read the position and the totals, keys alive while the computer
+# moves, nothing stale after New, Options or a result question. Prints the game as a
+# transcript: each key, then what was spoken until the next one.
+#
+# Usage: scripts/check-screen-reader.sh [program]   (default build/release/src/tessary)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+program=$(realpath "${1:-$root/build/release/src/tessary}")
+
+if [ "${TESSARY_INSIDE_SESSION:-}" != 1 ]; then
+    "$root/scripts/install-deps.sh" screen-reader
+    [ -x "$program" ] || {
+        echo "check-screen-reader: no program at $program; build it first" >&2
+        exit 1
+    }
+    TESSARY_INSIDE_SESSION=1 exec dbus-run-session -- "$0" "$program" 2> >(grep -v 'fd limit' >&2)
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-screen-reader.XXXXXX")
+source "$root/scripts/screen-reader-session.sh"
+trap stop_session EXIT
+
+# A quick computer and a quick animation, so that a game takes a minute or two.
+write_settings() {
+    mkdir -p "$work/game"
+    cat >"$work/game/tessary.ini" <<'EOF'
+Tessary v1.2 - a Kalah game
+-----------------------
+Options & Scores:
+topPlayer 1
+bottomPlayer 0
+leftWins 0
+rightWins 0
+leftScore 0
+rightScore 0
+autoAdjust 0
+maxSearchTime 3000
+randomness 0
+animate? 1
+animationDelay 120
+switchFirstOnNew 1
+takeStealer 0
+skipOpponent 0
+EOF
+}
+
+failures=0
+keys_log="$work/keys"
+: >"$keys_log"
+
+fail() {
+    echo "FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Presses `key` and, given a pattern, waits until something matching it is spoken.
+press() {
+    local key=$1 pattern=${2:-} seconds=${3:-10}
+    local from
+    from=$(spoken_count)
+    echo "$from $key" >>"$keys_log"
+    xdotool key --clearmodifiers "$key"
+    last_from=$from
+    if [ -z "$pattern" ]; then
+        sleep 0.7
+        return 0
+    fi
+    wait_until_spoken "$pattern" "$seconds" "$from" 2>/dev/null ||
+        fail "after $key nothing matched \"$pattern\""
+}
+
+# The texts spoken since the first `from`.
+spoken_after() {
+    spoken | tail -n +"$(($1 + 1))"
+}
+
+# The person's bins by number, from the position key's sentence.
+read_bins() {
+    press p '^Bottom bins [0-9]'
+    spoken_after "$last_from" | grep -E '^Bottom bins' | tail -n 1 |
+        sed -E 's/^Bottom bins ([0-9, ]+)\..*/\1/; s/,//g'
+}
+
+# A bin whose last stone lands in the store, else the rightmost bin with stones.
+choose_bin() {
+    local -a bins
+    read -r -a bins <<<"$1"
+    if [ ${#bins[@]} -ne 6 ]; then
+        fail "the position key did not read six bins"
+        exit 1
+    fi
+    local number chosen=0
+    for number in 1 2 3 4 5 6; do
+        local count=${bins[number - 1]}
+        [ "$count" -gt 0 ] || continue
+        if [ "$count" -eq $((7 - number)) ]; then
+            echo "$number"
+            return
+        fi
+        chosen=$number
+    done
+    echo "$chosen"
+}
+
+readonly move='^(Top|Bottom) bin [1-6](, captures [0-9]+)?\.'
+readonly persons_turn='(Your move|You move again)\.$'
+
+# Plays bins until the game ends; keys alive during the computer's first turn are tried once.
+play_game() {
+    local tried_while_computer=${1:-0}
+    while true; do
+        local number
+        number=$(choose_bin "$(read_bins)")
+        press "$number" "$persons_turn|Game over\\.|The computer's move\\.$" 60
+        if spoken_after "$last_from" | grep -q "The computer's move\\.$" &&
+            [ "$tried_while_computer" = 0 ]; then
+            tried_while_computer=1
+            keys_while_computer_moves
+        fi
+        local from=$last_from
+        wait_until_spoken "$persons_turn|Game over\\." 90 "$from" 2>/dev/null ||
+            fail "the game stalled after bin $number"
+        spoken_after "$from" | grep -q 'Game over\.' && return 0
+    done
+}
+
+keys_while_computer_moves() {
+    press 1 '^The computer is moving\.$' 3
+    press Up '^(Bottom|Top) bin [1-6], [0-9]+ stones? push button' 3
+    press space '^The computer is moving\.$' 3
+    # Orca's own "where am I"
+    press KP_Enter 'bin [1-6]' 3
+}
+
+# The end: both stores, then the question, whose words match the stores.
+check_end() {
+    local from=$1
+    local end
+    end=$(spoken_after "$from" | grep -E 'Game over\. Top [0-9]+, bottom [0-9]+\.$' | tail -n 1) || true
+    if [ -z "$end" ]; then
+        fail "the end of the game did not tell both stores"
+        return
+    fi
+    local top bottom
+    top=$(sed -E 's/.*Top ([0-9]+), bottom.*/\1/' <<<"$end")
+    bottom=$(sed -E 's/.*bottom ([0-9]+)\.$/\1/' <<<"$end")
+    local expected='draw'
+    [ "$bottom" -gt "$top" ] && expected='You win'
+    [ "$top" -gt "$bottom" ] && expected='you lost'
+    wait_until_spoken "$expected" 10 "$from" 2>/dev/null ||
+        fail "the result question did not follow \"$end\""
+    # The stores are told before the question is read.
+    spoken_after "$from" | awk -v question="$expected" '
+        /Game over\./ { told = 1 }
+        index($0, question) { exit !told }' || fail "the stores came after the question"
+}
+
+# Each move is told once: every move's sentence names the side that the one before said was to
+# move.
+check_moves() {
+    local next=Bottom line side
+    while IFS= read -r line; do
+        side=${line%% *}
+        [ "$side" = "$next" ] || fail "\"$line\" does not follow the move before it"
+        case $line in
+            *"Your move." | *"You move again.") next=Bottom ;;
+            *"The computer's move." | *"The computer moves again.") next=Top ;;
+            *"Game over."*) next=Top ;; # the computer opens the next game
+            *) fail "\"$line\" does not say whose move is next" ;;
+        esac
+    done < <(spoken | grep -E "$move")
+    spoken | grep -Eq "$move" || fail "no move was told"
+    spoken | grep -Eq "$persons_turn" || fail "no move of the person's was told"
+    spoken | grep -Eq "You move again\.$" || fail "no free move was told"
+    spoken | grep -Eq ', captures [0-9]+\.' || echo "note: no capture happened in this game"
+}
+
+# Nothing of an earlier move is spoken within `seconds` after `key`.
+check_nothing_stale() {
+    local key=$1 what=$2 seconds=${3:-2}
+    local from
+    from=$(spoken_count)
+    echo "$from $key" >>"$keys_log"
+    xdotool key --clearmodifiers "$key"
+    sleep "$seconds"
+    if spoken_after "$from" | grep -Eq "$move|Game over"; then
+        fail "an old announcement was read out after $what"
+    fi
+}
+
+# Tab until `name` has the focus; Tab goes New, Options, About, Exit and round again.
+tab_to() {
+    local name=$1 tries
+    for tries in 1 2 3 4 5; do
+        press Tab "push button" 3
+        spoken_after "$last_from" | grep -q "^$name push button" && return 0
+    done
+    fail "Tab never reached $name"
+}
+
+transcript() {
+    local count key next line=0
+    mapfile -t texts < <(spoken)
+    mapfile -t marks <"$keys_log"
+    for ((i = 0; i < ${#marks[@]}; i++)); do
+        read -r count key <<<"${marks[i]}"
+        next=${#texts[@]}
+        [ $((i + 1)) -lt ${#marks[@]} ] && next=${marks[i + 1]%% *}
+        echo "[$key]"
+        for ((line = count; line < next; line++)); do
+            # Orca echoes each key; the echo says nothing new.
+            [[ ${texts[line]} =~ ^[[:alnum:]]+\ $ ]] && continue
+            echo "    ${texts[line]}"
+        done
+    done
+}
+
+started=$(date +%s)
+write_settings
+start_session
+wait_until_spoken '^About push button' 30 || fail "the window never showed with About focused"
+first=$(spoken | grep -E '^Tessary v1\.4' | head -n 1)
+[[ $first == *:* ]] && fail "the window's first words hold a colon: \"$first\""
+
+# Tab order and the keys that read the board.
+press Tab '^Exit push button'
+press Tab '^New push button'
+press Tab '^Options push button'
+press Tab '^About push button'
+press t '^Wins, top 0, bottom 0\. Stones stored, top 0, bottom 0\.$'
+press p '^Bottom bins 4, 4, 4, 4, 4, 4\. Stores, top 0, bottom 0\. Your move\.$'
+
+# The cursor: onto the person's row, along it, up to the opponent's and back.
+press Up '^Bottom bin 1, 4 stones push button'
+press Right '^Bottom bin 2, 4 stones push button'
+press Right '^Bottom bin 3, 4 stones push button'
+press space '^Bottom bin 3\. You move again\.$' 20
+press Up '^Top bin [1-6], [0-9]+ stones push button'
+press Down '^Bottom bin [1-6], '
+press Down '^About push button'
+
+play_game
+game_end_from=$last_from
+check_end "$game_end_from"
+check_moves
+
+# Yes: the computer opens the new game; the old end is not read out again.
+check_nothing_stale Return "the result question" 1
+focus_window
+wait_until_spoken "$persons_turn" 60 "$(($(spoken_count) - 1))" 2>/dev/null ||
+    fail "the computer did not open the new game"
+
+# New: the person opens this one, so nothing is told until a key is pressed.
+tab_to New
+check_nothing_stale space "New"
+
+# Options and OK.
+tab_to Options
+press space 'Options'
+# Each player's radio buttons say whose they are.
+options_from=$(spoken_count)
+for tab in $(seq 1 16); do
+    press Tab
+    spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' &&
+        spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' && break
+done
+spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' ||
+    fail "Options did not say the top player's radio buttons are his"
+spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' ||
+    fail "Options did not say the bottom player's radio buttons are his"
+check_nothing_stale Return "Options"
+focus_window
+
+echo "Transcript:"
+transcript
+echo "Took $(($(date +%s) - started)) s; $(spoken_count) texts spoken; log in $work"
+if [ "$failures" -gt 0 ]; then
+    echo "check-screen-reader: $failures checks failed" >&2
+    exit 1
+fi
+echo "check-screen-reader: all checks passed"
