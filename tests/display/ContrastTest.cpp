@@ -63,13 +63,6 @@ class ContrastTest : public testing::TestWithParam<int> {
     QPalette original_;
 };
 
-QPushButton* Bin(MainWindow& window, const char* namePrefix) {
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->accessibleName().startsWith(namePrefix)) return button;
-    }
-    return nullptr;
-}
-
 // A button's face, clear of its edges, in device pixels.
 QRect Face(const QWidget* button, double scale) {
     return DevicePixelsIn(button->geometry().adjusted(3, 3, -3, -3), scale);
@@ -80,10 +73,10 @@ QRect Face(const QWidget* button, double scale) {
 TEST_P(ContrastTest, FrameBinsAndGreyedCountsStandOutInThePalette) {
     OpenedMainWindow opened("topPlayer 0\nanimationDelay 50\n");
     MainWindow& window = opened.window();
-    QPushButton* source = Bin(window, "Bottom bin 3,");
-    QPushButton* target = Bin(window, "Bottom bin 4,");
-    QPushButton* ordinary = Bin(window, "Top bin 1,");
-    QPushButton* emptyStore = Bin(window, "Top store,");
+    QPushButton* source = window.PitButton(2);
+    QPushButton* target = window.PitButton(3);
+    QPushButton* ordinary = window.PitButton(7);
+    QPushButton* emptyStore = window.PitButton(kTopStore);
     ASSERT_TRUE(source && target && ordinary && emptyStore);
     source->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !source->isEnabled() && target->isDown(); }));
