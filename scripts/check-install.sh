@@ -25,8 +25,8 @@ dpkg-query -W -f='${Status}' tessary 2>/dev/null | grep -q "install ok installed
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
 files=$(dpkg-query -L tessary)
 
-# The entry's command, run as a launcher would, in a home folder of its own; the game must
-# still be running after a few seconds, in that home folder.
+# The entry's command, run as a launcher would, with a home folder of its own; the game must
+# still be running after a few seconds, told that the menu started it.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 command=$(sed -n 's/^Exec=//p' "$entry")
@@ -36,8 +36,8 @@ HOME=$home xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     sleep 5
     [ "$(readlink "/proc/$pid/exe")" = /usr/games/tessary ] ||
         { echo "check-install: the game did not start" >&2; exit 1; }
-    [ "$(readlink "/proc/$pid/cwd")" = "$HOME" ] ||
-        { echo "check-install: the game did not start in the home folder" >&2; exit 1; }
+    tr "\0" "\n" <"/proc/$pid/cmdline" | grep -qx -- --from-menu ||
+        { echo "check-install: the game was not started with --from-menu" >&2; exit 1; }
     [ -z "${2:-}" ] || import -window root "$2"
     kill "$pid"' check "$command" "${SCREENSHOT:-}"
 

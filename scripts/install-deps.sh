@@ -10,6 +10,7 @@ packages=(
     build-essential cmake ninja-build dpkg-dev file librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-comic-neue
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     strace
 )
 checks=(

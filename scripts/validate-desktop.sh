@@ -41,8 +41,8 @@ program=/usr/games/tessary
 [ -x "$root$program" ] || fail "the program is not installed as $program"
 grep -qx "TryExec=$program" "$share/applications/$app_id.desktop" ||
     fail "the menu entry does not try $program"
-grep -q "^Exec=.*exec $program\"\$" "$share/applications/$app_id.desktop" ||
-    fail "the menu entry does not start $program"
+grep -qx "Exec=$program --from-menu" "$share/applications/$app_id.desktop" ||
+    fail "the menu entry does not start $program --from-menu"
 grep -qx "Icon=$app_id" "$share/applications/$app_id.desktop" ||
     fail "the menu entry does not name the icon $app_id"
 [ -s "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "missing the scalable icon"

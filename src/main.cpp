@@ -4,7 +4,9 @@
 
 #include "cli/CommandLine.h"
 #include "cli/StandardOutput.h"
+#include "settings/SettingsPlace.h"
 #include "ui/MainWindow.h"
+#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
     SurviveAClosedOutput();
@@ -16,7 +18,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The menu entry's name: Wayland's app id, by which the desktop finds the entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.tessary.tessary");
-    MainWindow window;
+    InstallTranslations(application, QLocale::system());
+    MainWindow window(SettingsPlaceFor(decision.startedFromMenu, std::getenv("XDG_CONFIG_HOME"),
+                                       std::getenv("HOME")));
     QObject::connect(&window, &QDialog::finished, &application, &QApplication::quit);
     window.show();
     return application.exec();

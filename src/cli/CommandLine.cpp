@@ -62,18 +62,22 @@ CommandLineDecision UsageError(std::string problem) {
     return {CommandLineDecision::Action::UsageError, std::move(problem)};
 }
 
-constexpr std::string_view kUsage = "Usage: tessary [--help] [--version] [Qt options]\n";
+constexpr std::string_view kUsage =
+    "Usage: tessary [--help] [--version] [--from-menu] [Qt options]\n";
 
 constexpr std::string_view kHelp =
     "Kalah, the sowing game of two rows of six bins, against a friend or the computer.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "  -h, --help       show this help and exit\n"
+    "      --version    show the version and exit\n"
+    "      --from-menu  keep the settings in $XDG_CONFIG_HOME/tessary (~/.config/tessary),\n"
+    "                   as the desktop's menu entry starts the game\n"
     "\n"
     "Qt's own options are passed on to Qt, among them -platform NAME, -style NAME,\n"
     "-qwindowgeometry WIDTHxHEIGHT+X+Y and -reverse.\n"
     "\n"
-    "The settings and running totals are kept in tessary.ini in the current folder.\n"
+    "The settings and running totals are kept in tessary.ini in the current folder,\n"
+    "or with --from-menu in the configuration folder.\n"
     "See tessary(6) for the rules, the keys and the exit statuses.\n";
 
 constexpr std::string_view kLicence =
@@ -86,6 +90,7 @@ constexpr std::string_view kLicence =
 
 CommandLineDecision ParseCommandLine(const std::vector<std::string>& arguments) {
     using Action = CommandLineDecision::Action;
+    CommandLineDecision decision;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -97,13 +102,15 @@ CommandLineDecision ParseCommandLine(const std::vector<std::string>& arguments) 
             return {Action::PrintHelp, {}};
         } else if (argument == "--version") {
             return {Action::PrintVersion, {}};
+        } else if (argument == "--from-menu") {
+            decision.startedFromMenu = true;
         } else if (const QtMatch match = MatchQtOption(argument); match == QtMatch::None) {
             return UsageError("unknown option '" + argument + "'");
         } else if (match == QtMatch::ValueFollows && ++i == arguments.size()) {
             return UsageError("option '" + argument + "' needs a value");
         }
     }
-    return {};
+    return decision;
 }
 
 std::optional<int> AnswerCommandLine(const CommandLineDecision& decision, std::ostream& out,

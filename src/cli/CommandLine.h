@@ -12,6 +12,9 @@ struct CommandLineDecision {
 
     Action action = Action::Play;
     std::string problem;  // with UsageError: what was wrong, for the person who typed it
+    // --from-menu, which the desktop's menu entry passes: the settings then live in the user's
+    // configuration folder instead of the working folder.
+    bool startedFromMenu = false;
 };
 
 // Reads the arguments that follow the program's name, in order; the first one that decides

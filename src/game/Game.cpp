@@ -4,15 +4,16 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "game/GameResult.h"
+#include "game/Translatable.h"
 
 namespace {
 
 constexpr const char* kFinishedQuestion =
-    "The game is finished.\n Would you like to play another one?";
+    QT_TRANSLATE_NOOP("Game", "The game is finished.\n Would you like to play another one?");
 constexpr const char* kTopPlayersTurn =
-    "You are trying to use the wrong bin.\nIt's top-player's turn.";
+    QT_TRANSLATE_NOOP("Game", "You are trying to use the wrong bin.\nIt's top-player's turn.");
 constexpr const char* kBottomPlayersTurn =
-    "You are trying to use the wrong bin.\nIt's bottom-player's turn.";
+    QT_TRANSLATE_NOOP("Game", "You are trying to use the wrong bin.\nIt's bottom-player's turn.");
 
 // Totals read from a hand-edited file may sit at the edge of 32 bits: they wrap around as
 // the counters of two's-complement machines do, instead of overflowing.

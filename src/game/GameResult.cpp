@@ -1,24 +1,31 @@
 #include "game/GameResult.h"
 
+#include "game/Translatable.h"
+
 namespace {
 
-constexpr const char* kDraw = "It's a draw.\n\nPlay again?";
+constexpr const char* kDraw = QT_TRANSLATE_NOOP("Game", "It's a draw.\n\nPlay again?");
 
 enum Pairing { kPersonBelowComputer, kComputerBelowPerson, kOtherPairing };
 
 // By the winning side (0 bottom, 1 top) and the pairing of the players.
 constexpr const char* kWinMessages[2][3] = {
     {
-        "Congratulations. You win!\n\nWant to play another one?\nI'll get you this time.",
-        "Hahaa.. you lose!\n\nWould you like to try your luck again?   ",
-        "Player <bottom> won!    \n\nPlay again?",
+        QT_TRANSLATE_NOOP("Game",
+                          "Congratulations. You win!\n\nWant to play another one?\nI'll get you "
+                          "this time."),
+        QT_TRANSLATE_NOOP("Game", "Hahaa.. you lose!\n\nWould you like to try your luck again?   "),
+        QT_TRANSLATE_NOOP("Game", "Player <bottom> won!    \n\nPlay again?"),
     },
     {
-        "Hahahaa.. you lost to my blind alpha-beta search!\n\nMaybe you should go and play "
-        "with \nweaker players, and not waste my time  here. ;)\n\nPlay again?",
-        "Congratulations. You are the great winner.!\n\nLet's play again, and see how I crush "
-        "you this time.?",
-        "Player <top> won!    \n\nAnother game?",
+        QT_TRANSLATE_NOOP("Game",
+                          "Hahahaa.. you lost to my blind alpha-beta search!\n\nMaybe you should "
+                          "go and play with \nweaker players, and not waste my time  here. "
+                          ";)\n\nPlay again?"),
+        QT_TRANSLATE_NOOP("Game",
+                          "Congratulations. You are the great winner.!\n\nLet's play again, and "
+                          "see how I crush you this time.?"),
+        QT_TRANSLATE_NOOP("Game", "Player <top> won!    \n\nAnother game?"),
     },
 };
 

@@ -1,6 +1,7 @@
 #include "game/MoveDescription.h"
 
 #include "game/PitName.h"
+#include "game/Translatable.h"
 #include "rules/BoardGeometry.h"
 
 namespace {
@@ -17,14 +18,19 @@ Player PlayerOf(int32_t side, Player bottomPlayer, Player topPlayer) {
 }
 
 // By who moves next (the person, the computer, or a side by name) and whether he moved last.
-std::string TurnSentence(int32_t side, bool again, Player bottomPlayer, Player topPlayer) {
+const char* TurnSentence(int32_t side, bool again, Player bottomPlayer, Player topPlayer) {
     if (AgainstComputer(bottomPlayer, topPlayer)) {
         if (PlayerOf(side, bottomPlayer, topPlayer) == Player::Human)
-            return again ? "You move again." : "Your move.";
-        return again ? "The computer moves again." : "The computer's move.";
+            return again ? QT_TRANSLATE_NOOP("Game", "You move again.")
+                         : QT_TRANSLATE_NOOP("Game", "Your move.");
+        return again ? QT_TRANSLATE_NOOP("Game", "The computer moves again.")
+                     : QT_TRANSLATE_NOOP("Game", "The computer's move.");
     }
-    const std::string player = side == 0 ? "Bottom player" : "Top player";
-    return player + (again ? " moves again." : "'s move.");
+    if (side == 0)
+        return again ? QT_TRANSLATE_NOOP("Game", "Bottom player moves again.")
+                     : QT_TRANSLATE_NOOP("Game", "Bottom player's move.");
+    return again ? QT_TRANSLATE_NOOP("Game", "Top player moves again.")
+                 : QT_TRANSLATE_NOOP("Game", "Top player's move.");
 }
 
 int32_t PersonsSide(int32_t turn, Player bottomPlayer, Player topPlayer) {
@@ -37,36 +43,45 @@ int32_t PersonsSide(int32_t turn, Player bottomPlayer, Player topPlayer) {
 
 std::string MoveDescription(const MoveReport& move, Player bottomPlayer, Player topPlayer,
                             bool gameOver) {
-    std::string text = PitPlaceName(move.bin);
-    if (move.captured > 0) text += ", captures " + std::to_string(move.captured);
-    text += ".";
+    const std::string text =
+        move.captured > 0
+            ? WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "%1, captures %2.")),
+                            {PitPlaceName(move.bin), std::to_string(move.captured)})
+            : WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "%1.")), {PitPlaceName(move.bin)});
     if (gameOver) return text;
     return text + " " +
-           TurnSentence(move.nextSide, move.nextSide == move.side, bottomPlayer, topPlayer);
+           GameText(
+               TurnSentence(move.nextSide, move.nextSide == move.side, bottomPlayer, topPlayer));
 }
 
 std::string GameOverDescription(int32_t bottomStore, int32_t topStore) {
-    return "Game over. Top " + std::to_string(topStore) + ", bottom " +
-           std::to_string(bottomStore) + ".";
+    return WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "Game over. Top %1, bottom %2.")),
+                         {std::to_string(topStore), std::to_string(bottomStore)});
 }
 
 std::string PositionDescription(const Board& board, Player bottomPlayer, Player topPlayer,
                                 bool gameOver) {
     const int32_t side = PersonsSide(board.turn, bottomPlayer, topPlayer);
-    std::string text = side == 0 ? "Bottom bins " : "Top bins ";
-    for (int number = 1; number <= 6; ++number) {
-        text += std::to_string(board.pits[BinOfNumber(side, number)]);
-        text += number < 6 ? ", " : ". ";
-    }
-    text += "Stores, top " + std::to_string(board.pits[kTopStore]) + ", bottom " +
-            std::to_string(board.pits[kBottomStore]) + ". ";
-    if (gameOver) return text + "Game over.";
-    return text + TurnSentence(board.turn, false, bottomPlayer, topPlayer);
+    const auto bin = [&](int number) {
+        return std::to_string(board.pits[BinOfNumber(side, number)]);
+    };
+    const std::string bins =
+        GameText(side == 0 ? QT_TRANSLATE_NOOP("Game", "Bottom bins %1, %2, %3, %4, %5, %6.")
+                           : QT_TRANSLATE_NOOP("Game", "Top bins %1, %2, %3, %4, %5, %6."));
+    const std::string text =
+        WithArguments(bins, {bin(1), bin(2), bin(3), bin(4), bin(5), bin(6)}) + " " +
+        WithArguments(
+            GameText(QT_TRANSLATE_NOOP("Game", "Stores, top %1, bottom %2.")),
+            {std::to_string(board.pits[kTopStore]), std::to_string(board.pits[kBottomStore])}) +
+        " ";
+    if (gameOver) return text + GameText(QT_TRANSLATE_NOOP("Game", "Game over."));
+    return text + GameText(TurnSentence(board.turn, false, bottomPlayer, topPlayer));
 }
 
 std::string TotalsDescription(int32_t topWins, int32_t bottomWins, int32_t topStones,
                               int32_t bottomStones) {
-    return "Wins, top " + std::to_string(topWins) + ", bottom " + std::to_string(bottomWins) +
-           ". Stones stored, top " + std::to_string(topStones) + ", bottom " +
-           std::to_string(bottomStones) + ".";
+    return WithArguments(GameText(QT_TRANSLATE_NOOP(
+                             "Game", "Wins, top %1, bottom %2. Stones stored, top %3, bottom %4.")),
+                         {std::to_string(topWins), std::to_string(bottomWins),
+                          std::to_string(topStones), std::to_string(bottomStones)});
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameObserver.h"
+#include "game/Translatable.h"
 #include "rules/Board.h"
 
 // What a screen reader is told of the game, in whole sentences. No colons: a screen reader
@@ -27,4 +28,5 @@ std::string TotalsDescription(int32_t topWins, int32_t bottomWins, int32_t topSt
                               int32_t bottomStones);
 
 // Said for a bin chosen while the computer moves.
-inline constexpr const char* kComputerIsMoving = "The computer is moving.";
+inline constexpr const char* kComputerIsMoving =
+    QT_TRANSLATE_NOOP("Game", "The computer is moving.");

@@ -1,5 +1,6 @@
 #include "game/PitName.h"
 
+#include "game/Translatable.h"
 #include "rules/BoardGeometry.h"
 
 namespace {
@@ -8,16 +9,36 @@ int FirstBinOf(int side) {
     return side == 0 ? 0 : kBottomStore + 1;
 }
 
+bool IsStore(int pit) {
+    return pit == StoreOf(SideOf(pit));
+}
+
+std::string NumberOf(int pit) {
+    return std::to_string(pit - FirstBinOf(SideOf(pit)) + 1);
+}
+
 }  // namespace
 
 std::string PitPlaceName(int pit) {
-    const std::string side = SideOf(pit) == 0 ? "Bottom" : "Top";
-    if (pit == StoreOf(SideOf(pit))) return side + " store";
-    return side + " bin " + std::to_string(pit - FirstBinOf(SideOf(pit)) + 1);
+    const bool bottom = SideOf(pit) == 0;
+    if (IsStore(pit))
+        return GameText(bottom ? QT_TRANSLATE_NOOP("Game", "Bottom store")
+                               : QT_TRANSLATE_NOOP("Game", "Top store"));
+    return WithArguments(GameText(bottom ? QT_TRANSLATE_NOOP("Game", "Bottom bin %1")
+                                         : QT_TRANSLATE_NOOP("Game", "Top bin %1")),
+                         {NumberOf(pit)});
 }
 
 std::string PitAccessibleName(int pit, int32_t count) {
-    return PitPlaceName(pit) + ", " + std::to_string(count) + (count == 1 ? " stone" : " stones");
+    const bool bottom = SideOf(pit) == 0;
+    if (IsStore(pit))
+        return GameText(bottom ? QT_TRANSLATE_N_NOOP("Game", "Bottom store, %n stone(s)")
+                               : QT_TRANSLATE_N_NOOP("Game", "Top store, %n stone(s)"),
+                        count);
+    return WithArguments(GameText(bottom ? QT_TRANSLATE_N_NOOP("Game", "Bottom bin %1, %n stone(s)")
+                                         : QT_TRANSLATE_N_NOOP("Game", "Top bin %1, %n stone(s)"),
+                                  count),
+                         {NumberOf(pit)});
 }
 
 int BinOfNumber(int side, int number) {

@@ -1,18 +1,21 @@
 #include "resources/AboutDialogTemplate.h"
 
+#include "game/Translatable.h"
+
 namespace {
 
 DialogTemplate MakeAboutDialogTemplate() {
     using K = ControlKind;
     return DialogTemplate{
-        "Tessary - About",
+        QT_TRANSLATE_NOOP("AboutDialog", "Tessary - About"),
         "Comic Sans MS",
         8,
         219,
         217,
         false,
         {
-            {kIdOk, K::DefaultPushButton, "Close", 81, 201, 50, 14, kTabStop},
+            {kIdOk, K::DefaultPushButton, QT_TRANSLATE_NOOP("AboutDialog", "Close"), 81, 201, 50,
+             14, kTabStop},
             {kIdcHelpList, K::ListBox, "", 2, 6, 216, 198, kTabStop},
         },
     };

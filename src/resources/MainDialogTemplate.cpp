@@ -1,5 +1,7 @@
 #include "resources/MainDialogTemplate.h"
 
+#include "game/Translatable.h"
+
 namespace {
 
 constexpr unsigned kCommand = kTabStop;
@@ -28,23 +30,33 @@ DialogTemplate MakeMainDialogTemplate() {
             {kIdcPit7, K::PushButton, "8", 130, 32, 14, 10},
             {kIdcBottomStore, K::FlatPushButton, "7", 150, 31, 20, 25},
             {kIdcTopStore, K::FlatPushButton, "0,14", 10, 31, 20, 25},
-            {kIdcNew, K::PushButton, "New", 5, 77, 35, 12, kCommand},
-            {kIdcOptions, K::PushButton, "Options", 51, 77, 35, 12, kCommand},
-            {kIdcAbout, K::DefaultPushButton, "About", 97, 77, 35, 12, kCommand},
-            {kIdcExit, K::PushButton, "Exit", 143, 77, 35, 12, kCommand},
+            {kIdcNew, K::PushButton, QT_TRANSLATE_NOOP("MainWindow", "New"), 5, 77, 35, 12,
+             kCommand},
+            {kIdcOptions, K::PushButton, QT_TRANSLATE_NOOP("MainWindow", "Options"), 51, 77, 35, 12,
+             kCommand},
+            {kIdcAbout, K::DefaultPushButton, QT_TRANSLATE_NOOP("MainWindow", "About"), 97, 77, 35,
+             12, kCommand},
+            {kIdcExit, K::PushButton, QT_TRANSLATE_NOOP("MainWindow", "Exit"), 143, 77, 35, 12,
+             kCommand},
             {-1, K::GroupBox, "", 4, 22, 87, 40},
             {-1, K::GroupBox, "", 90, 22, 89, 40},
             {-1, K::CenteredLabel, "TESSARY", 67, 2, 45, 10},
             {kIdcLeftWins, K::Label, "000", 14, 17, 21, 8},
             {kIdcRightWins, K::Label, "000", 153, 17, 19, 8},
-            {kIdcTopYourMove, K::Label, "your move...     <---        <----", 44, 16, 96, 8},
-            {kIdcTopWait, K::Label, "wait, my move ...", 46, 17, 48, 8, kHidden},
+            {kIdcTopYourMove, K::Label,
+             QT_TRANSLATE_NOOP("MainWindow", "your move...     <---        <----"), 44, 16, 96, 8},
+            {kIdcTopWait, K::Label, QT_TRANSLATE_NOOP("MainWindow", "wait, my move ..."), 46, 17,
+             48, 8, kHidden},
             {kIdcLeftScore, K::Label, "99999", 12, 62, 27, 8},
             {kIdcRightScore, K::Label, "99999", 151, 62, 27, 8},
-            {kIdcBottomYourMove, K::Label, "your move...    ---->         --->", 48, 62, 86, 8,
+            {kIdcBottomYourMove, K::Label,
+             QT_TRANSLATE_NOOP("MainWindow", "your move...    ---->         --->"), 48, 62, 86, 8,
              kHidden},
-            {kIdcBottomWait, K::Label, "wait, my move ...", 47, 62, 48, 8, kHidden},
-            {kIdcThinking, K::Label, "Please be patient. I'm thinking...", 42, 76, 95, 8, kHidden},
+            {kIdcBottomWait, K::Label, QT_TRANSLATE_NOOP("MainWindow", "wait, my move ..."), 47, 62,
+             48, 8, kHidden},
+            {kIdcThinking, K::Label,
+             QT_TRANSLATE_NOOP("MainWindow", "Please be patient. I'm thinking..."), 42, 76, 95, 8,
+             kHidden},
         }};
 }
 

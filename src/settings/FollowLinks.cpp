@@ -1,5 +1,7 @@
 #include "settings/FollowLinks.h"
 
+#include "game/Translatable.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,8 +13,8 @@ namespace {
 
 constexpr int kMaxLinksFollowed = 40;  // as the kernel's own limit
 
-constexpr const char* kForeignLink =
-    "Symbolic link of another user in a sticky, world-writable folder";
+constexpr const char* kForeignLink = QT_TRANSLATE_NOOP(
+    "Settings", "Symbolic link of another user in a sticky, world-writable folder");
 
 // The kernel's rule for fs.protected_symlinks: a link is followed when it is the follower's
 // own, when its folder is not both sticky and world-writable, or when the link's owner owns

@@ -139,7 +139,7 @@ SettingsFileRead OpenSettingsFile(const std::string& path, int& fd) {
     } else if (S_ISDIR(status.st_mode)) {
         result = Unreadable(EISDIR);
     } else if (!S_ISREG(status.st_mode)) {
-        result = {SettingsFileRead::State::Unreadable, "Not a regular file"};
+        result = {SettingsFileRead::State::Unreadable, kNotARegularFile};
     } else if (status.st_size > kSettingsReadLimit) {
         result = Unreadable(EFBIG);
     }

@@ -3,9 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/Translatable.h"
 #include "settings/Settings.h"
 
 inline constexpr const char* kSettingsFileName = "tessary.ini";
+
+// The reason given for a settings file that is a device, a pipe or a socket.
+inline constexpr const char* kNotARegularFile = QT_TRANSLATE_NOOP("Settings", "Not a regular file");
 
 // What became of reading the settings file.
 struct SettingsFileRead {

@@ -113,7 +113,7 @@ std::string WriteSettingsFile(const std::string& path, const Settings& settings)
     const bool exists = lstat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return Reason(path, errno);
     if (exists && S_ISDIR(old.st_mode)) return Reason(path, EISDIR);
-    if (exists && !S_ISREG(old.st_mode)) return CannotSaveSettings(path, "Not a regular file");
+    if (exists && !S_ISREG(old.st_mode)) return CannotSaveSettings(path, kNotARegularFile);
     if (exists && access(target.c_str(), W_OK) != 0) return Reason(path, errno);
 
     const std::string text = FormatSettings(settings);

@@ -1,10 +1,12 @@
 #include "ui/AboutDialog.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "resources/AboutDialogTemplate.h"
 #include "ui/DialogKeys.h"
+#include "ui/TranslatedTemplate.h"
 
 namespace {
 
@@ -12,68 +14,95 @@ namespace {
 const char* const kHelpLines[] = {
     "           Tessary v1.3",
     "        ---------------------",
-    " A Kalah game for one or two players.",
-    " Click one of your bins to sow its stones;",
-    " the computer answers when it is its turn.",
+    QT_TRANSLATE_NOOP("AboutDialog", " A Kalah game for one or two players."),
+    QT_TRANSLATE_NOOP("AboutDialog", " Click one of your bins to sow its stones;"),
+    QT_TRANSLATE_NOOP("AboutDialog", " the computer answers when it is its turn."),
     " ",
-    " Rules of The Game:",
+    QT_TRANSLATE_NOOP("AboutDialog", " Rules of The Game:"),
     "-------------------------",
-    " REAL GAME: The buttons represent the bins carved into a ",
-    " wooden block, and the numbers represent the stones placed in",
-    "  these bins.",
-    " 2 PLAYERS: Player1 controls the bottom row of bins and has the",
-    "  store on the right, player2 controls the top row, and owns the",
-    "  other store.",
-    " MOVE: On your turn, you take the stones in one of your six bins;",
-    "  and drop them one by one, starting with the next bin or store, ",
-    "  proceeding counter-clockwise. [option: you do not drop into ",
-    "  opponent's store.]",
-    " FREE MOVE: If the last stone lands in your store, you go again.",
-    " STEAL: If the last stone lands in an empty space on your side, you",
-    "  take the stones that are across from it on your opponent's side, ",
-    "  and put them into your store. [option: you steal the piece",
-    "  that landed in the empty space.]",
-    " END: When all the bins on one side become empty, the game ends.",
-    " RESULT: Whoever has more stones in his/her/its store, wins.",
+    QT_TRANSLATE_NOOP("AboutDialog", " REAL GAME: The buttons represent the bins carved into a "),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " wooden block, and the numbers represent the stones placed in"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  these bins."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " 2 PLAYERS: Player1 controls the bottom row of bins and has the"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  store on the right, player2 controls the top row, and owns the"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  other store."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " MOVE: On your turn, you take the stones in one of your six bins;"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  and drop them one by one, starting with the next bin or store, "),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  proceeding counter-clockwise. [option: you do not drop into "),
+    QT_TRANSLATE_NOOP("AboutDialog", "  opponent's store.]"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " FREE MOVE: If the last stone lands in your store, you go again."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " STEAL: If the last stone lands in an empty space on your side, you"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  take the stones that are across from it on your opponent's side, "),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  and put them into your store. [option: you steal the piece"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  that landed in the empty space.]"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " END: When all the bins on one side become empty, the game ends."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " RESULT: Whoever has more stones in his/her/its store, wins."),
     " ------------------------------------------------------------------------------",
     " ",
-    "Program Features:",
+    QT_TRANSLATE_NOOP("AboutDialog", "Program Features:"),
     "-------------------------",
-    "*Click a bin of your own row to make a move.",
-    "*The search engine uses an Alpha-Beta Pruned Search Algorithm. ",
-    "*The evaluation function for a position is the difference in the ",
-    "  stores, plus the maximum possible immediate gains, before the ",
-    "  opponent gets his turn.",
-    "*To simulate the human play, a \"randomness\" variable is introduced",
-    "  for selection of moves. When randomness=0, a move is selected",
-    "  among only the best moves. As randomness increases, the good moves",
-    "  \"loose weight\".",
-    "*When the \"auto-adjust\" option is on, the computer adjusts its",
-    "  strength in order to minimize the difference b/w the storages.",
-    "*This is a single-threaded application. So, do not expect to get",
-    "  a response from your mouse inputs while the engine is searching.",
-    "*The source-code is available upon request.",
+    QT_TRANSLATE_NOOP("AboutDialog", "*Click a bin of your own row to make a move."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "*The search engine uses an Alpha-Beta Pruned Search Algorithm. "),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "*The evaluation function for a position is the difference in the "),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  stores, plus the maximum possible immediate gains, before the "),
+    QT_TRANSLATE_NOOP("AboutDialog", "  opponent gets his turn."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "*To simulate the human play, a \"randomness\" variable is introduced"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  for selection of moves. When randomness=0, a move is selected"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  among only the best moves. As randomness increases, the good moves"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  \"loose weight\"."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "*When the \"auto-adjust\" option is on, the computer adjusts its"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  strength in order to minimize the difference b/w the storages."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "*This is a single-threaded application. So, do not expect to get"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  a response from your mouse inputs while the engine is searching."),
+    QT_TRANSLATE_NOOP("AboutDialog", "*The source-code is available upon request."),
     // The keys, which the lines above never mention.
     " ",
-    "Keys:",
+    QT_TRANSLATE_NOOP("AboutDialog", "Keys:"),
     "-------------------------",
-    " 1 to 6: sow the bin of that number; each player counts his bins",
-    "  from his own left.",
-    " Up, from the buttons below the board: onto your row of bins.",
-    "  Left and Right move along a row, Up and Down change rows and",
-    "  lead back to the buttons; Space or Return sows the bin.",
-    " P: the position (your bins, both stores, whose move).",
-    " T: the totals (wins and stones stored).",
-    " Tab: New, Options, About, Exit.",
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " 1 to 6: sow the bin of that number; each player counts his bins"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  from his own left."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " Up, from the buttons below the board: onto your row of bins."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  Left and Right move along a row, Up and Down change rows and"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  lead back to the buttons; Space or Return sows the bin."),
+    QT_TRANSLATE_NOOP("AboutDialog", " P: the position (your bins, both stores, whose move)."),
+    QT_TRANSLATE_NOOP("AboutDialog", " T: the totals (wins and stones stored)."),
+    QT_TRANSLATE_NOOP("AboutDialog", " Tab: New, Options, About, Exit."),
 };
 
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* parent)
-    : QDialog(parent), controls_(PlaceTemplate(this, AboutDialogTemplate())) {
+    : QDialog(parent),
+      controls_(PlaceTemplate(this, TranslatedTemplate(AboutDialogTemplate(), "AboutDialog"))) {
     auto* helpList = controls_.Get<QListWidget>(kIdcHelpList);
-    helpList->setAccessibleName(QStringLiteral("Help"));
-    for (const char* line : kHelpLines) helpList->addItem(QString::fromUtf8(line));
+    helpList->setAccessibleName(QCoreApplication::translate("AboutDialog", "Help"));
+    for (const char* line : kHelpLines)
+        helpList->addItem(QCoreApplication::translate("AboutDialog", line));
     controls_.FocusFirstTabStop();
     connect(controls_.Get<QPushButton>(kIdOk), &QPushButton::clicked, this, &QDialog::accept);
 }

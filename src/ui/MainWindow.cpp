@@ -12,6 +12,7 @@
 
 #include "game/MoveDescription.h"
 #include "game/PitName.h"
+#include "game/Translatable.h"
 #include "platform/TemplateLayout.h"
 #include "resources/MainDialogTemplate.h"
 #include "ui/AboutDialog.h"
@@ -22,6 +23,7 @@
 #include "ui/OptionsDialog.h"
 #include "ui/PitAccessible.h"
 #include "ui/ProgramIcon.h"
+#include "ui/TranslatedTemplate.h"
 
 namespace {
 
@@ -35,7 +37,10 @@ constexpr int kPitIds[kPitCount] = {
 
 // The program's main window, not a dialog of another: screen readers would otherwise read all
 // its labels again before every announcement.
-MainWindow::MainWindow(QWidget* parent) : QDialog(parent), game_(*this) {
+MainWindow::MainWindow(QWidget* parent) : MainWindow(WorkingFolderSettings(), parent) {}
+
+MainWindow::MainWindow(SettingsPlace settingsPlace, QWidget* parent)
+    : QDialog(parent), game_(*this), settingsPlace_(std::move(settingsPlace)) {
     SetAccessibleRole(this, QAccessible::Window);
     MakeControls();
     announcer_ = new Announcer(this);
@@ -59,7 +64,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::MakeControls() {
-    const TemplateControls controls = PlaceTemplate(this, MainDialogTemplate());
+    const TemplateControls controls =
+        PlaceTemplate(this, TranslatedTemplate(MainDialogTemplate(), "MainWindow"));
     for (int pit = 0; pit < kPitCount; ++pit) {
         pitButtons_[pit] = controls.Get<QPushButton>(kPitIds[pit]);
         NamePitButton(pitButtons_[pit], pit);
@@ -132,7 +138,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 // The position is not to be read while the computer thinks.
 void MainWindow::ChooseBinByKey(int32_t number) {
     if (game_.ComputerMoving()) {
-        Announce(kComputerIsMoving);
+        Announce(GameText(kComputerIsMoving));
         return;
     }
     ChooseBin(BinOfNumber(game_.Position().turn, number));
@@ -140,7 +146,7 @@ void MainWindow::ChooseBinByKey(int32_t number) {
 
 void MainWindow::ChooseBin(int32_t bin) {
     if (game_.ComputerMoving()) {
-        Announce(kComputerIsMoving);
+        Announce(GameText(kComputerIsMoving));
         return;
     }
     if (game_.Busy()) return;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "settings/SettingsFile.h"
+#include "settings/SettingsPlace.h"
 
 class Announcer;
 class BoardCursor;
@@ -24,6 +24,8 @@ class QPushButton;
 class MainWindow : public QDialog, private GameObserver {
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // Keeps the settings in `settingsPlace` rather than the working folder's "tessary.ini".
+    explicit MainWindow(SettingsPlace settingsPlace, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Game& CurrentGame() { return game_; }
@@ -81,7 +83,8 @@ class MainWindow : public QDialog, private GameObserver {
     bool SaveSettings();
 
     Game game_;
-    SettingsFileRead settingsFileAtStart_;  // what reading the file found when the window opened
+    SettingsPlace settingsPlace_;
+    SettingsLoad settingsAtStart_;  // what reading the file found when the window opened
     QPushButton* pitButtons_[kPitCount] = {};
     QPushButton* newButton_ = nullptr;
     QPushButton* optionsButton_ = nullptr;

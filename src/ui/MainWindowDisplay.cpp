@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -21,10 +22,10 @@ void SetEnabled(QPushButton* button, bool enabled) {
 }
 
 // A bare number tells a screen reader nothing: its name says what it counts.
-void ShowTotal(QLabel* label, const char* counts, int32_t total) {
+void ShowTotal(QLabel* label, const QString& counts, int32_t total) {
     const QString number = QString::number(total);
     label->setText(number);
-    SetAccessibleName(label, counts + number);
+    SetAccessibleName(label, counts.arg(number));
 }
 
 }  // namespace
@@ -68,19 +69,29 @@ void MainWindow::ShowTurnLabels() {
 
 // The labels draw arrows; screen readers hear whose move it is in words.
 void MainWindow::NameTurnLabels() {
-    topYourMoveText_->setAccessibleName("Top player to move");
-    bottomYourMoveText_->setAccessibleName("Bottom player to move");
-    topWaitText_->setAccessibleName("Top player to move, the computer");
-    bottomWaitText_->setAccessibleName("Bottom player to move, the computer");
+    topYourMoveText_->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Top player to move"));
+    bottomYourMoveText_->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Bottom player to move"));
+    topWaitText_->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Top player to move, the computer"));
+    bottomWaitText_->setAccessibleName(
+        QCoreApplication::translate("MainWindow", "Bottom player to move, the computer"));
 }
 
 void MainWindow::ShowTotals() {
     const Totals top = game_.TopTotals();
     const Totals bottom = game_.BottomTotals();
-    ShowTotal(leftScoreText_, "Top player's stones stored ", top.stones);
-    ShowTotal(rightScoreText_, "Bottom player's stones stored ", bottom.stones);
-    ShowTotal(rightWinsText_, "Bottom player's wins ", bottom.wins);
-    ShowTotal(leftWinsText_, "Top player's wins ", top.wins);
+    ShowTotal(leftScoreText_,
+              QCoreApplication::translate("MainWindow", "Top player's stones stored %1"),
+              top.stones);
+    ShowTotal(rightScoreText_,
+              QCoreApplication::translate("MainWindow", "Bottom player's stones stored %1"),
+              bottom.stones);
+    ShowTotal(rightWinsText_, QCoreApplication::translate("MainWindow", "Bottom player's wins %1"),
+              bottom.wins);
+    ShowTotal(leftWinsText_, QCoreApplication::translate("MainWindow", "Top player's wins %1"),
+              top.wins);
 }
 
 void MainWindow::ComputerTurnsBegin() {

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include "settings/SettingsTable.h"
 #include "ui/DialogKeys.h"
 #include "ui/NumberFieldValidator.h"
+#include "ui/TranslatedTemplate.h"
 
 namespace {
 
@@ -44,9 +46,14 @@ constexpr ShownSetting kShownSettings[] = {
 };
 
 constexpr const char* kTwoComputersWarning =
-    "Just to warn you... \n\nWhen both players are computers, \nthe program may not respond "
-    "until they finish the game.";
-constexpr const char* kNotANumber = "Please enter an integer.";
+    QT_TRANSLATE_NOOP("OptionsDialog",
+                      "Just to warn you... \n\nWhen both players are computers, \nthe program "
+                      "may not respond until they finish the game.");
+constexpr const char* kNotANumber = QT_TRANSLATE_NOOP("OptionsDialog", "Please enter an integer.");
+
+std::string Translate(const char* text) {
+    return QCoreApplication::translate("OptionsDialog", text).toStdString();
+}
 
 // A kind that is neither counts as the computer here, as the window shows it.
 Player ShownKind(Player player) {
@@ -59,11 +66,12 @@ void ShowPlayer(QButtonGroup* group, Player player) {
 }
 
 // Exclusive, so a click on the button already chosen leaves it chosen, and the arrow keys move
-// between the two. Both sides' buttons read "Human" and "Computer": screen readers hear whose.
-QButtonGroup* GroupPlayer(QWidget* dialog, const char* side, QAbstractButton* human,
+// between the two. Both sides' buttons read "Human" and "Computer": screen readers hear whose,
+// from `side`, "Top player, %1" or "Bottom player, %1".
+QButtonGroup* GroupPlayer(QWidget* dialog, const QString& side, QAbstractButton* human,
                           QAbstractButton* computer) {
-    human->setAccessibleName(QString(side) + " player, " + human->text());
-    computer->setAccessibleName(QString(side) + " player, " + computer->text());
+    human->setAccessibleName(side.arg(human->text()));
+    computer->setAccessibleName(side.arg(computer->text()));
     auto* group = new QButtonGroup(dialog);
     group->setExclusive(true);
     group->addButton(human, static_cast<int>(Player::Human));
@@ -76,10 +84,13 @@ QButtonGroup* GroupPlayer(QWidget* dialog, const char* side, QAbstractButton* hu
 OptionsDialog::OptionsDialog(const Settings& settings, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
-      controls_(PlaceTemplate(this, OptionsDialogTemplate())),
-      topPlayer_(GroupPlayer(this, "Top", controls_.Get<QRadioButton>(kIdcTopHuman),
+      controls_(PlaceTemplate(this, TranslatedTemplate(OptionsDialogTemplate(), "OptionsDialog"))),
+      topPlayer_(GroupPlayer(this, QCoreApplication::translate("OptionsDialog", "Top player, %1"),
+                             controls_.Get<QRadioButton>(kIdcTopHuman),
                              controls_.Get<QRadioButton>(kIdcTopComputer))),
-      bottomPlayer_(GroupPlayer(this, "Bottom", controls_.Get<QRadioButton>(kIdcBottomHuman),
+      bottomPlayer_(GroupPlayer(this,
+                                QCoreApplication::translate("OptionsDialog", "Bottom player, %1"),
+                                controls_.Get<QRadioButton>(kIdcBottomHuman),
                                 controls_.Get<QRadioButton>(kIdcBottomComputer))) {
     ValidateNumberFields();
     ShowValues();
@@ -158,7 +169,7 @@ void OptionsDialog::WarnOfTwoComputersOnce() {
     const bool twoComputers =
         settings_.topPlayer == Player::Computer && settings_.bottomPlayer == Player::Computer;
     if (!twoComputers || warningShown_) return;
-    ShowMessageBox(kTwoComputersWarning, QMessageBox::Ok);
+    ShowMessageBox(Translate(kTwoComputersWarning), QMessageBox::Ok);
     warningShown_ = true;
 }
 
@@ -217,7 +228,7 @@ bool OptionsDialog::ReadControls() {
         bool isNumber = false;
         const int32_t value = edit->text().toInt(&isNumber);
         if (!isNumber) {
-            ShowMessageBox(kNotANumber, QMessageBox::Ok);
+            ShowMessageBox(Translate(kNotANumber), QMessageBox::Ok);
             edit->setFocus(Qt::OtherFocusReason);
             edit->selectAll();  // ready to be typed over
             return false;

@@ -14,6 +14,7 @@ struct ParseCase {
     std::vector<std::string> arguments;
     Action action;
     std::string problem;
+    bool fromMenu = false;
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
@@ -28,6 +29,7 @@ TEST_P(ParseCommandLineTest, Decides) {
     const CommandLineDecision decision = ParseCommandLine(GetParam().arguments);
     EXPECT_EQ(decision.action, GetParam().action);
     EXPECT_EQ(decision.problem, GetParam().problem);
+    EXPECT_EQ(decision.startedFromMenu, GetParam().fromMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,6 +40,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{{"--help", "--bogus"}, Action::PrintHelp, ""},
                     ParseCase{{"--version", "--help"}, Action::PrintVersion, ""},
                     ParseCase{{"--"}, Action::Play, ""}));
+
+// The menu entry's option changes where the settings live, and nothing else.
+INSTANTIATE_TEST_SUITE_P(
+    FromMenu, ParseCommandLineTest,
+    testing::Values(
+        ParseCase{{"--from-menu"}, Action::Play, "", true},
+        ParseCase{{"--from-menu", "-platform", "offscreen"}, Action::Play, "", true},
+        ParseCase{{"-style", "fusion", "--from-menu"}, Action::Play, "", true},
+        ParseCase{{"--from-menu", "--from-menu"}, Action::Play, "", true},
+        ParseCase{{"-qwindowtitle", "--from-menu"}, Action::Play, ""},
+        ParseCase{{"--from-menu", "--help"}, Action::PrintHelp, ""},
+        ParseCase{{"--from-menu", "--version"}, Action::PrintVersion, ""},
+        ParseCase{{"-from-menu"}, Action::UsageError, "unknown option '-from-menu'"},
+        ParseCase{{"--from-menu=yes"}, Action::UsageError, "unknown option '--from-menu=yes'"},
+        ParseCase{{"--", "--from-menu"}, Action::UsageError, "unexpected argument '--from-menu'"}));
 
 // Qt's options and their values must neither be refused nor mistaken for ours.
 INSTANTIATE_TEST_SUITE_P(
@@ -90,9 +107,12 @@ TEST(AnswerCommandLineTest, PlayingPrintsNothing) {
 TEST(AnswerCommandLineTest, HelpAndVersionGoToStandardOutputAndSucceed) {
     const Answer help = AnswerFor({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: tessary [--help] [--version] [Qt options]\n"));
+    EXPECT_TRUE(
+        help.out.starts_with("Usage: tessary [--help] [--version] [--from-menu] [Qt options]\n"));
     EXPECT_NE(help.out.find("  -h, --help"), std::string::npos);
     EXPECT_NE(help.out.find("      --version"), std::string::npos);
+    EXPECT_NE(help.out.find("      --from-menu  keep the settings in $XDG_CONFIG_HOME/tessary"),
+              std::string::npos);
     EXPECT_EQ(help.err, "");
 
     const Answer version = AnswerFor({"--version"});
@@ -108,7 +128,7 @@ TEST(AnswerCommandLineTest, AMistakeGivesAShortUsageOnStandardErrorAndStatusTwo)
     EXPECT_EQ(answer.out, "");
     EXPECT_EQ(answer.err,
               "tessary: unknown option '--bogus'\n"
-              "Usage: tessary [--help] [--version] [Qt options]\n"
+              "Usage: tessary [--help] [--version] [--from-menu] [Qt options]\n"
               "Try 'tessary --help' for more information.\n");
 }
 

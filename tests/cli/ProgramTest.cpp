@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,21 +82,23 @@ class PlayingProgramTest : public testing::Test {
         std::filesystem::remove_all(folder);
     }
 
-    // Starts the program in the folder, without a display, its standard output the pipe.
-    void Start(const std::vector<std::string>& environment) {
+    // Starts the program in the folder (or `workingFolder`), without a display, its standard
+    // output the pipe; `fromMenu` as the menu entry starts it.
+    void Start(const std::vector<std::string>& environment, bool fromMenu = false,
+               const std::filesystem::path& workingFolder = {}) {
         program = fork();
         if (program == 0) {
             dup2(output[1], STDOUT_FILENO);
             close(output[0]);
             close(output[1]);
-            if (chdir(folder.c_str()) != 0) _exit(127);
+            if (chdir((workingFolder.empty() ? folder : workingFolder).c_str()) != 0) _exit(127);
             std::vector<char*> env;
             for (const std::string& variable : environment)
                 env.push_back(const_cast<char*>(variable.c_str()));
             env.push_back(nullptr);
             char* const argv[] = {const_cast<char*>(TESSARY_PROGRAM),
                                   const_cast<char*>("-platform"), const_cast<char*>("offscreen"),
-                                  nullptr};
+                                  fromMenu ? const_cast<char*>("--from-menu") : nullptr, nullptr};
             execve(TESSARY_PROGRAM, argv, env.data());
             _exit(127);
         }
@@ -142,6 +145,21 @@ TEST_F(PlayingProgramTest, NoTraceGoesToTheJournal) {
     const ssize_t count = read(output[0], buffer, sizeof buffer);
     EXPECT_EQ(0, count) << std::string(buffer, static_cast<size_t>(std::max<ssize_t>(count, 0)));
     EXPECT_FALSE(EndedWith()) << "the game runs on";
+}
+
+// Started from the menu in a folder without settings, the game takes over those an earlier
+// version kept in the home folder: the two computers begin to play.
+TEST_F(PlayingProgramTest, FromTheMenuTheHomeFoldersEarlierSettingsAreRead) {
+    const std::filesystem::path elsewhere = folder / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    Start({"PATH=/usr/bin:/bin", "HOME=" + folder.string(),
+           "XDG_CONFIG_HOME=" + (folder / "config").string()},
+          true, elsewhere);
+    pollfd trace{output[0], POLLIN, 0};
+    ASSERT_EQ(1, poll(&trace, 1, 20000)) << "the trace begins";
+    char first[1];
+    EXPECT_EQ(1, read(output[0], first, 1));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "tessary.ini"));
 }
 
 }  // namespace

@@ -1,0 +1,609 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Tessary - About</source>
+        <translation>Tessary - Info</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source> A Kalah game for one or two players.</source>
+        <translation> Ein Kalaha-Spiel für einen oder zwei Spieler.</translation>
+    </message>
+    <message>
+        <source> Click one of your bins to sow its stones;</source>
+        <translation> Klicke eine deiner Mulden an, um ihre Steine zu säen;</translation>
+    </message>
+    <message>
+        <source> the computer answers when it is its turn.</source>
+        <translation> der Computer antwortet, wenn er an der Reihe ist.</translation>
+    </message>
+    <message>
+        <source> Rules of The Game:</source>
+        <translation> Spielregeln:</translation>
+    </message>
+    <message>
+        <source> REAL GAME: The buttons represent the bins carved into a </source>
+        <translation> ECHTES SPIEL: Die Knöpfe stehen für die Mulden, die in einen</translation>
+    </message>
+    <message>
+        <source> wooden block, and the numbers represent the stones placed in</source>
+        <translation> Holzblock geschnitzt sind, die Zahlen für die Steine in</translation>
+    </message>
+    <message>
+        <source>  these bins.</source>
+        <translation>  diesen Mulden.</translation>
+    </message>
+    <message>
+        <source> 2 PLAYERS: Player1 controls the bottom row of bins and has the</source>
+        <translation> 2 SPIELER: Spieler 1 spielt die untere Reihe und besitzt den</translation>
+    </message>
+    <message>
+        <source>  store on the right, player2 controls the top row, and owns the</source>
+        <translation>  Speicher rechts, Spieler 2 spielt die obere Reihe und besitzt den</translation>
+    </message>
+    <message>
+        <source>  other store.</source>
+        <translation>  anderen Speicher.</translation>
+    </message>
+    <message>
+        <source> MOVE: On your turn, you take the stones in one of your six bins;</source>
+        <translation> ZUG: Bist du am Zug, nimmst du die Steine aus einer deiner sechs Mulden</translation>
+    </message>
+    <message>
+        <source>  and drop them one by one, starting with the next bin or store, </source>
+        <translation>  und legst sie einzeln ab, beginnend mit der nächsten Mulde oder dem</translation>
+    </message>
+    <message>
+        <source>  proceeding counter-clockwise. [option: you do not drop into </source>
+        <translation>  nächsten Speicher, gegen den Uhrzeigersinn. [Option: nicht in den</translation>
+    </message>
+    <message>
+        <source>  opponent&apos;s store.]</source>
+        <translation>  Speicher des Gegners.]</translation>
+    </message>
+    <message>
+        <source> FREE MOVE: If the last stone lands in your store, you go again.</source>
+        <translation> FREIZUG: Landet der letzte Stein in deinem Speicher, ziehst du noch mal.</translation>
+    </message>
+    <message>
+        <source> STEAL: If the last stone lands in an empty space on your side, you</source>
+        <translation> RAUB: Landet der letzte Stein in einer leeren Mulde deiner Seite,</translation>
+    </message>
+    <message>
+        <source>  take the stones that are across from it on your opponent&apos;s side, </source>
+        <translation>  nimmst du die Steine aus der gegenüberliegenden Mulde des Gegners</translation>
+    </message>
+    <message>
+        <source>  and put them into your store. [option: you steal the piece</source>
+        <translation>  und legst sie in deinen Speicher. [Option: auch den Stein, der</translation>
+    </message>
+    <message>
+        <source>  that landed in the empty space.]</source>
+        <translation>  in der leeren Mulde gelandet ist.]</translation>
+    </message>
+    <message>
+        <source> END: When all the bins on one side become empty, the game ends.</source>
+        <translation> ENDE: Sind alle Mulden einer Seite leer, ist das Spiel vorbei.</translation>
+    </message>
+    <message>
+        <source> RESULT: Whoever has more stones in his/her/its store, wins.</source>
+        <translation> ERGEBNIS: Wer mehr Steine in seinem Speicher hat, gewinnt.</translation>
+    </message>
+    <message>
+        <source>Program Features:</source>
+        <translation>Was das Programm kann:</translation>
+    </message>
+    <message>
+        <source>*Click a bin of your own row to make a move.</source>
+        <translation>*Klicke eine Mulde deiner Reihe an, um zu ziehen.</translation>
+    </message>
+    <message>
+        <source>*The search engine uses an Alpha-Beta Pruned Search Algorithm. </source>
+        <translation>*Die Suche arbeitet mit dem Alpha-Beta-Algorithmus.</translation>
+    </message>
+    <message>
+        <source>*The evaluation function for a position is the difference in the </source>
+        <translation>*Eine Stellung wird bewertet nach dem Unterschied zwischen den</translation>
+    </message>
+    <message>
+        <source>  stores, plus the maximum possible immediate gains, before the </source>
+        <translation>  Speichern plus dem größten sofort möglichen Gewinn, bevor der</translation>
+    </message>
+    <message>
+        <source>  opponent gets his turn.</source>
+        <translation>  Gegner am Zug ist.</translation>
+    </message>
+    <message>
+        <source>*To simulate the human play, a &quot;randomness&quot; variable is introduced</source>
+        <translation>*Um menschliches Spiel nachzuahmen, spielt bei der Zugwahl ein</translation>
+    </message>
+    <message>
+        <source>  for selection of moves. When randomness=0, a move is selected</source>
+        <translation>  „Zufall“ mit. Bei Zufall=0 wird nur unter den besten Zügen</translation>
+    </message>
+    <message>
+        <source>  among only the best moves. As randomness increases, the good moves</source>
+        <translation>  gewählt. Je größer der Zufall, desto mehr Gewicht verlieren die</translation>
+    </message>
+    <message>
+        <source>  &quot;loose weight&quot;.</source>
+        <translation>  guten Züge.</translation>
+    </message>
+    <message>
+        <source>*When the &quot;auto-adjust&quot; option is on, the computer adjusts its</source>
+        <translation>*Ist „Selbst anpassen“ eingeschaltet, passt der Computer seine</translation>
+    </message>
+    <message>
+        <source>  strength in order to minimize the difference b/w the storages.</source>
+        <translation>  Stärke an, damit der Unterschied der Speicher klein bleibt.</translation>
+    </message>
+    <message>
+        <source>*This is a single-threaded application. So, do not expect to get</source>
+        <translation>*Das Programm arbeitet mit nur einem Thread. Erwarte also keine</translation>
+    </message>
+    <message>
+        <source>  a response from your mouse inputs while the engine is searching.</source>
+        <translation>  Antwort auf deine Mausklicks, während die Suche läuft.</translation>
+    </message>
+    <message>
+        <source>*The source-code is available upon request.</source>
+        <translation>*Der Quellcode ist auf Anfrage erhältlich.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Tasten:</translation>
+    </message>
+    <message>
+        <source> 1 to 6: sow the bin of that number; each player counts his bins</source>
+        <translation> 1 bis 6: säe die Mulde mit dieser Nummer; jeder Spieler zählt seine</translation>
+    </message>
+    <message>
+        <source>  from his own left.</source>
+        <translation>  Mulden von seiner eigenen linken Seite aus.</translation>
+    </message>
+    <message>
+        <source> Up, from the buttons below the board: onto your row of bins.</source>
+        <translation> Hoch, von den Knöpfen unter dem Brett: auf deine Reihe Mulden.</translation>
+    </message>
+    <message>
+        <source>  Left and Right move along a row, Up and Down change rows and</source>
+        <translation>  Links und Rechts gehen die Reihe entlang, Hoch und Runter wechseln</translation>
+    </message>
+    <message>
+        <source>  lead back to the buttons; Space or Return sows the bin.</source>
+        <translation>  die Reihe und führen zu den Knöpfen zurück; Leertaste oder Eingabe sät.</translation>
+    </message>
+    <message>
+        <source> P: the position (your bins, both stores, whose move).</source>
+        <translation> P: die Stellung (deine Mulden, beide Speicher, wer am Zug ist).</translation>
+    </message>
+    <message>
+        <source> T: the totals (wins and stones stored).</source>
+        <translation> T: die Summen (Siege und gesammelte Steine).</translation>
+    </message>
+    <message>
+        <source> Tab: New, Options, About, Exit.</source>
+        <translation> Tab: Neu, Optionen, Info, Beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>The game is finished.
+ Would you like to play another one?</source>
+        <translation>Die Partie ist vorbei.
+Möchtest du noch eine spielen?</translation>
+    </message>
+    <message>
+        <source>You are trying to use the wrong bin.
+It&apos;s top-player&apos;s turn.</source>
+        <translation>Das ist die falsche Mulde.
+Der obere Spieler ist am Zug.</translation>
+    </message>
+    <message>
+        <source>You are trying to use the wrong bin.
+It&apos;s bottom-player&apos;s turn.</source>
+        <translation>Das ist die falsche Mulde.
+Der untere Spieler ist am Zug.</translation>
+    </message>
+    <message>
+        <source>It&apos;s a draw.
+
+Play again?</source>
+        <translation>Unentschieden.
+
+Noch einmal?</translation>
+    </message>
+    <message>
+        <source>Congratulations. You win!
+
+Want to play another one?
+I&apos;ll get you this time.</source>
+        <translation>Glückwunsch. Du hast gewonnen!
+
+Noch eine Partie?
+Diesmal kriege ich dich.</translation>
+    </message>
+    <message>
+        <source>Hahaa.. you lose!
+
+Would you like to try your luck again?   </source>
+        <translation>Hahaa.. verloren!
+
+Willst du dein Glück noch mal versuchen?</translation>
+    </message>
+    <message>
+        <source>Player &lt;bottom&gt; won!    
+
+Play again?</source>
+        <translation>Spieler &lt;unten&gt; hat gewonnen!
+
+Noch einmal?</translation>
+    </message>
+    <message>
+        <source>Hahahaa.. you lost to my blind alpha-beta search!
+
+Maybe you should go and play with 
+weaker players, and not waste my time  here. ;)
+
+Play again?</source>
+        <translation>Hahahaa.. gegen meine blinde Alpha-Beta-Suche verloren!
+
+Vielleicht spielst du lieber gegen
+schwächere Gegner und stiehlst mir hier nicht die Zeit. ;)
+
+Noch einmal?</translation>
+    </message>
+    <message>
+        <source>Congratulations. You are the great winner.!
+
+Let&apos;s play again, and see how I crush you this time.?</source>
+        <translation>Glückwunsch. Du bist der große Sieger!
+
+Noch eine Runde? Mal sehen, wie ich dich diesmal plattmache.</translation>
+    </message>
+    <message>
+        <source>Player &lt;top&gt; won!    
+
+Another game?</source>
+        <translation>Spieler &lt;oben&gt; hat gewonnen!
+
+Noch eine Partie?</translation>
+    </message>
+    <message>
+        <source>You move again.</source>
+        <translation>Du ziehst noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Du bist am Zug.</translation>
+    </message>
+    <message>
+        <source>The computer moves again.</source>
+        <translation>Der Computer zieht noch einmal.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move.</source>
+        <translation>Der Computer ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Bottom player moves again.</source>
+        <translation>Der untere Spieler zieht noch einmal.</translation>
+    </message>
+    <message>
+        <source>Bottom player&apos;s move.</source>
+        <translation>Der untere Spieler ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Top player moves again.</source>
+        <translation>Der obere Spieler zieht noch einmal.</translation>
+    </message>
+    <message>
+        <source>Top player&apos;s move.</source>
+        <translation>Der obere Spieler ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1, captures %2.</source>
+        <translation>%1, erbeutet %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Game over. Top %1, bottom %2.</source>
+        <translation>Partie vorbei. Oben %1, unten %2.</translation>
+    </message>
+    <message>
+        <source>Bottom bins %1, %2, %3, %4, %5, %6.</source>
+        <translation>Untere Mulden %1, %2, %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Top bins %1, %2, %3, %4, %5, %6.</source>
+        <translation>Obere Mulden %1, %2, %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Stores, top %1, bottom %2.</source>
+        <translation>Speicher, oben %1, unten %2.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie vorbei.</translation>
+    </message>
+    <message>
+        <source>Wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
+        <translation>Siege, oben %1, unten %2. Gesammelte Steine, oben %3, unten %4.</translation>
+    </message>
+    <message>
+        <source>The computer is moving.</source>
+        <translation>Der Computer zieht gerade.</translation>
+    </message>
+    <message>
+        <source>Bottom store</source>
+        <translation>Unterer Speicher</translation>
+    </message>
+    <message>
+        <source>Top store</source>
+        <translation>Oberer Speicher</translation>
+    </message>
+    <message>
+        <source>Bottom bin %1</source>
+        <translation>Untere Mulde %1</translation>
+    </message>
+    <message>
+        <source>Top bin %1</source>
+        <translation>Obere Mulde %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bottom store, %n stone(s)</source>
+        <translation>
+            <numerusform>Unterer Speicher, %n Stein</numerusform>
+            <numerusform>Unterer Speicher, %n Steine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Top store, %n stone(s)</source>
+        <translation>
+            <numerusform>Oberer Speicher, %n Stein</numerusform>
+            <numerusform>Oberer Speicher, %n Steine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bottom bin %1, %n stone(s)</source>
+        <translation>
+            <numerusform>Untere Mulde %1, %n Stein</numerusform>
+            <numerusform>Untere Mulde %1, %n Steine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Top bin %1, %n stone(s)</source>
+        <translation>
+            <numerusform>Obere Mulde %1, %n Stein</numerusform>
+            <numerusform>Obere Mulde %1, %n Steine</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>your move...     &lt;---        &lt;----</source>
+        <translation>du bist dran...   &lt;---       &lt;----</translation>
+    </message>
+    <message>
+        <source>wait, my move ...</source>
+        <translation>warte, ich ziehe</translation>
+    </message>
+    <message>
+        <source>your move...    ----&gt;         ---&gt;</source>
+        <translation>du bist dran...  ----&gt;        ---&gt;</translation>
+    </message>
+    <message>
+        <source>Please be patient. I&apos;m thinking...</source>
+        <translation>Bitte Geduld. Ich denke nach...</translation>
+    </message>
+    <message>
+        <source>Hope you enjoyed the game.
+
+Would you like me to create the &quot;tessary.ini&quot; file?    
+(This is required, if you&apos;d like to save your   
+options and scores.)
+</source>
+        <translation>Ich hoffe, das Spiel hat dir gefallen.
+
+Soll ich die Datei „tessary.ini“ anlegen?
+(Sie wird gebraucht, wenn deine Optionen
+und Punkte gespeichert werden sollen.)
+</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings to &quot;%1&quot;: %2</source>
+        <translation>Die Einstellungen können nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1
+
+Close anyway? The options and scores of this run will not be kept.</source>
+        <translation>%1
+
+Trotzdem beenden? Die Optionen und Punkte dieser Sitzung gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Top player to move</source>
+        <translation>Oberer Spieler am Zug</translation>
+    </message>
+    <message>
+        <source>Bottom player to move</source>
+        <translation>Unterer Spieler am Zug</translation>
+    </message>
+    <message>
+        <source>Top player to move, the computer</source>
+        <translation>Oberer Spieler am Zug, der Computer</translation>
+    </message>
+    <message>
+        <source>Bottom player to move, the computer</source>
+        <translation>Unterer Spieler am Zug, der Computer</translation>
+    </message>
+    <message>
+        <source>Top player&apos;s stones stored %1</source>
+        <translation>Gesammelte Steine des oberen Spielers %1</translation>
+    </message>
+    <message>
+        <source>Bottom player&apos;s stones stored %1</source>
+        <translation>Gesammelte Steine des unteren Spielers %1</translation>
+    </message>
+    <message>
+        <source>Bottom player&apos;s wins %1</source>
+        <translation>Siege des unteren Spielers %1</translation>
+    </message>
+    <message>
+        <source>Top player&apos;s wins %1</source>
+        <translation>Siege des oberen Spielers %1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Tessary - Options</source>
+        <translation>Tessary - Optionen</translation>
+    </message>
+    <message>
+        <source>Thief takes the &quot;stealer&quot; piece.</source>
+        <translation>Der Dieb nimmt den „Räuber“-Stein mit.</translation>
+    </message>
+    <message>
+        <source>Skip opponent&apos;s storage when cycling over.</source>
+        <translation>Beim Säen den Speicher des Gegners überspringen.</translation>
+    </message>
+    <message>
+        <source>Switch whoGoesFirst with NewGame.</source>
+        <translation>Bei neuem Spiel beginnt der andere Spieler.</translation>
+    </message>
+    <message>
+        <source>Show move animation  -- delay:</source>
+        <translation>Züge animieren -- Pause:</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation>Selbst anpassen</translation>
+    </message>
+    <message>
+        <source>1. Beginner</source>
+        <translation>1. Anfänger</translation>
+    </message>
+    <message>
+        <source>2. Intermediate</source>
+        <translation>2. Mittel</translation>
+    </message>
+    <message>
+        <source>3. Expert</source>
+        <translation>3. Experte</translation>
+    </message>
+    <message>
+        <source>Load Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Top Player</source>
+        <translation>Spieler oben</translation>
+    </message>
+    <message>
+        <source>Bottom Player</source>
+        <translation>Spieler unten</translation>
+    </message>
+    <message>
+        <source>Computer Strength</source>
+        <translation>Spielstärke des Computers</translation>
+    </message>
+    <message>
+        <source>Time Per Move:</source>
+        <translation>Zeit pro Zug:</translation>
+    </message>
+    <message>
+        <source>millisecs</source>
+        <translation>Millisek.</translation>
+    </message>
+    <message>
+        <source>Randomness:</source>
+        <translation>Zufall:</translation>
+    </message>
+    <message>
+        <source>Level Presets:</source>
+        <translation>Spielstufe:</translation>
+    </message>
+    <message>
+        <source>Just to warn you... 
+
+When both players are computers, 
+the program may not respond until they finish the game.</source>
+        <translation>Nur zur Warnung...
+
+Wenn beide Spieler Computer sind,
+reagiert das Programm womöglich erst wieder, wenn die Partie vorbei ist.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte gib eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Top player, %1</source>
+        <translation>Oberer Spieler, %1</translation>
+    </message>
+    <message>
+        <source>Bottom player, %1</source>
+        <translation>Unterer Spieler, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Symbolic link of another user in a sticky, world-writable folder</source>
+        <translation>Symbolischer Link eines anderen Benutzers in einem für alle beschreibbaren Ordner mit Sticky-Bit</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+</context>
+</TS>
