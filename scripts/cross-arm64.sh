@@ -15,7 +15,8 @@ scripts/install-deps.sh checks
 
 packages=(
     crossbuild-essential-arm64 qemu-user
-    qt6-base-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+    qt6-base-dev:arm64 qt6-base-private-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64
+    libgtest-dev:arm64 libgmock-dev:arm64
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -43,10 +44,12 @@ file --brief "$build/src/tessary" | grep -q "ARM aarch64" || {
 }
 
 # The Qt-free core's tests, and the arm64 program's answers to its own options, on qemu-user.
+# The tests that stop a save under strace are left to the machine's own build: strace cannot
+# follow an emulated program.
 log=$build/qemu-tests.log
 for tests in tessary_core_tests tessary_reference_tests settings/tessary_settings_tests \
     soak/tessary_soak_tests cli/tessary_cli_tests; do
-    if ! qemu-aarch64 "$build/tests/$tests" >"$log" 2>&1; then
+    if ! qemu-aarch64 "$build/tests/$tests" --gtest_filter=-SettingsSaveKillTest.* >"$log" 2>&1; then
         cat "$log"
         echo "cross-arm64: $tests failed under qemu-aarch64" >&2
         exit 1
