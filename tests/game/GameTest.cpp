@@ -185,8 +185,12 @@ TEST(GameTest, PersonPlaysAWholeGameAgainstTheComputer) {
     EXPECT_EQ(h.observer.moves.size(), h.observer.animations.size());
     const int32_t bottom = h.game.Position().pits[kBottomStore];
     const int32_t top = h.game.Position().pits[kTopStore];
+    // The result is the last thing asked; when the computer made the last move, its turns end
+    // after the answer.
+    std::vector<std::string> log = h.observer.log;
+    if (log.back() == "end") log.pop_back();
     EXPECT_EQ(std::string("ask ") + ExpectedResult(bottom, top, Player::Human, Player::Computer),
-              h.observer.log.back());
+              log.back());
     EXPECT_EQ(bottom, h.game.BottomTotals().stones);
     EXPECT_EQ(top, h.game.TopTotals().stones);
 }
