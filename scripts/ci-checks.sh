@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CI's checks beyond the test command, run by .ci/run after scripts/test.sh: the formatting, the
 # desktop entry and AppStream data, lintian on the .deb, the settings fuzzer, the core's and the
-# game window's tests under ThreadSanitizer, and last the arm64 build with the core's tests under
+# game model's tests under ThreadSanitizer, and last the arm64 build with the core's tests under
 # qemu-user. Installs the tools these need; the arm64 build adds arm64 as a foreign architecture
 # and may upgrade the machine's own libraries, so this is CI's script, not one to run at home.
 set -euo pipefail
