@@ -61,7 +61,7 @@ void Game::Start() {
 }
 
 void Game::ChooseBin(int32_t bin) {
-    if (busy_ || ComputerMoving()) return;
+    if (!Idle()) return;
     Play(bin);
 }
 
@@ -80,7 +80,7 @@ void Game::NewGame() {
 }
 
 void Game::ResumeAfterOptions() {
-    if (busy_ || ComputerMoving()) return;
+    if (!Idle()) return;
     if (PlayerOfSide(engine_.board.turn) != Player::Computer) return;
     observer_.PositionChanged();
     stopThinking_ = false;

@@ -43,6 +43,8 @@ class Game {
     bool Busy() const { return busy_; }
     // The computer thinks, or its run of moves has not yet handed the turn back.
     bool ComputerMoving() const { return thinking_ || computerRun_; }
+    // Nothing runs: no move is being shown and the computer does not move.
+    bool Idle() const { return !busy_ && !ComputerMoving(); }
     // Tests set up a position and read the moves made through the engine itself, while the
     // game is idle; a position set up is shown by SetPositionForTesting.
     CSearchEngine& EngineForTesting() { return engine_; }

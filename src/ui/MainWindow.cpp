@@ -239,7 +239,7 @@ void MainWindow::Announce(const std::string& text) {
 // The window works on copies, taken back only on OK. Whichever way it closed, a computer that
 // is to move then moves at once.
 void MainWindow::OnOptions() {
-    if (game_.Busy() || game_.ComputerMoving()) return;
+    if (!game_.Idle()) return;
     announcer_->Clear();
     OptionsDialog options(game_.CurrentSettings(), this);
     if (options.exec() == QDialog::Accepted) game_.ApplySettings(options.settings());
