@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Validates the menu entry and the AppStream data, both as the build folder (default
 # build/release) holds them and as `cmake --install` lays them out from it, and checks that the
-# installed tree holds the program the entry starts and every icon it names. AppStream's
-# --pedantic hints are shown too; Debian 12's appstreamcli (0.16) knows no <developer> tag yet
-# and reports it as an unknown tag, a hint that does not fail the check.
+# installed tree holds the program the entry starts and every icon it names. Any message fails
+# the check, AppStream's --pedantic hints included, which its own exit status lets pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,8 +15,14 @@ fail() {
 }
 
 validate() {
-    desktop-file-validate "$1/$app_id.desktop"
-    appstreamcli validate --pedantic --no-net --explain "$2/$app_id.metainfo.xml"
+    local said
+    said=$(desktop-file-validate "$1/$app_id.desktop" 2>&1) ||
+        fail "desktop-file-validate: $said"
+    [ -z "$said" ] || fail "desktop-file-validate: $said"
+    said=$(appstreamcli validate --pedantic --no-net --explain "$2/$app_id.metainfo.xml" 2>&1) ||
+        fail "appstreamcli: $said"
+    # One line, whose mark before the words depends on the locale.
+    [[ $said =~ ^[^$'\n']*Validation\ was\ successful\.$ ]] || fail "appstreamcli: $said"
 }
 
 check_icon() {
