@@ -86,7 +86,7 @@ MainWindow& GameWindowTest::Open() {
 testing::AssertionResult GameWindowTest::WaitUntilIdle(int milliseconds) {
     Game& game = CurrentGame();
     QCoreApplication::processEvents();  // work posted to the event loop, a first turn among it
-    if (QTest::qWaitFor([&] { return !game.Busy() && !game.ComputerMoving(); }, milliseconds))
+    if (QTest::qWaitFor([&] { return game.Idle(); }, milliseconds))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the game was not idle after " << milliseconds << " ms";
 }
