@@ -52,11 +52,11 @@ TemplateControls PlaceTemplate(QWidget* window, const DialogTemplate& dialogTemp
     window->setWindowFlags(FlagsOf(window->parentWidget() != nullptr, dialogTemplate.minimizeBox));
     window->setWindowTitle(QString::fromStdString(dialogTemplate.caption));
     window->setFont(DialogFont(dialogTemplate.fontName.c_str(), dialogTemplate.fontPointSize));
-    new DerivedColours(window);
     const DialogBaseUnits units = BaseUnitsOf(window->font());
     window->setFixedSize(
         DialogUnitsToPixels(units, 0, 0, dialogTemplate.width, dialogTemplate.height).size());
     TemplateControls controls(dialogTemplate, CreateControls(dialogTemplate, units, window));
     NameBuddies(dialogTemplate, controls);
+    new DerivedColours(window);
     return controls;
 }

@@ -179,6 +179,21 @@ INSTANTIATE_TEST_SUITE_P(
                        QApplication::setPalette(palette);
                        QCoreApplication::sendPostedEvents();
                    }},
+        // qt6ct's way: the application's palette, and then the same palette given to every
+        // widget, the window before its controls.
+        SwitchCase{"theme",
+                   [](MainWindow& window, const QPalette& palette) {
+                       QApplication::setPalette(palette);
+                       std::vector<QWidget*> widgets = {&window};
+                       for (QWidget* control : window.findChildren<QWidget*>())
+                           widgets.push_back(control);
+                       for (QWidget* widget : widgets) {
+                           QEvent themeChange(QEvent::ThemeChange);
+                           QApplication::sendEvent(widget, &themeChange);
+                           widget->setPalette(palette);
+                       }
+                       QCoreApplication::sendPostedEvents();
+                   }},
         SwitchCase{"window", [](MainWindow& window,
                                 const QPalette& palette) { window.setPalette(palette); }}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
