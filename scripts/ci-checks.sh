@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # CI's checks beyond the test command, run by .ci/run after scripts/test.sh: the formatting, the
-# desktop entry and AppStream data, lintian on the .deb, the settings fuzzer, the core's and the
-# game model's tests under ThreadSanitizer, and last the arm64 build with the core's tests under
-# qemu-user. Installs the tools these need; the arm64 build adds arm64 as a foreign architecture
-# and may upgrade the machine's own libraries, so this is CI's script, not one to run at home.
+# desktop entry and AppStream data, the game on Wayland under a headless weston, lintian on the
+# .deb, the settings fuzzer, the core's and the game model's tests under ThreadSanitizer, and last
+# the arm64 build with the core's tests under qemu-user. Installs the tools these need; the arm64
+# build adds arm64 as a foreign architecture and may upgrade the machine's own libraries, so this
+# is CI's script, not one to run at home.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,7 @@ scripts/check-format.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j "$(nproc)"
 scripts/validate-desktop.sh build/release
+scripts/check-wayland.sh build/release
 scripts/lint-package.sh build/release
 
 scripts/fuzz.sh

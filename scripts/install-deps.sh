@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever building, testing and running the program needs and
 # this machine lacks; with "checks", also the tools of CI's further checks (scripts/ci-checks.sh)
-# and of installing the package by hand (scripts/check-install.sh); with "screen-reader", what
+# and of installing the package by hand (scripts/check-install.sh); with "wayland", only what
+# scripts/check-wayland.sh adds, which "checks" includes; with "screen-reader", what
 # scripts/check-screen-reader.sh needs to hear the program through a real screen reader. Uses
 # sudo when not run as root.
 set -euo pipefail
@@ -17,8 +18,8 @@ checks=(
     clang-format clang libclang-rt-dev
     desktop-file-utils appstream lintian
     xvfb xauth
-    weston qt6-wayland qt6ct imagemagick
 )
+wayland=(weston qt6-wayland qt6ct imagemagick)
 screen_reader=(
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
     at-spi2-core xvfb xauth xdotool dbus-x11
@@ -26,10 +27,11 @@ screen_reader=(
 
 case "${1:-}" in
 "") ;;
-checks) packages+=("${checks[@]}") ;;
+checks) packages+=("${checks[@]}" "${wayland[@]}") ;;
+wayland) packages+=("${wayland[@]}") ;;
 screen-reader) packages+=("${screen_reader[@]}") ;;
 *)
-    echo "usage: install-deps.sh [checks | screen-reader]" >&2
+    echo "usage: install-deps.sh [checks | wayland | screen-reader]" >&2
     exit 2
     ;;
 esac

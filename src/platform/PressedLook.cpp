@@ -40,7 +40,11 @@ QPalette PressedPalette(const QPalette& ordinary) {
 void SetPressedLook(QAbstractButton* button, bool pressed) {
     if (pressed != HasPressedLook(button)) {
         button->setProperty(kPressed, pressed);
-        button->setPalette(pressed ? PressedPalette(OrdinaryPalette(button)) : QPalette());
+        if (pressed) {
+            RenewPressedLook(button);
+        } else {
+            button->setPalette(QPalette());
+        }
     }
     button->setDown(pressed);
 }
@@ -51,4 +55,8 @@ bool HasPressedLook(const QAbstractButton* button) {
 
 void KeepPressedLook(QAbstractButton* button) {
     if (HasPressedLook(button)) button->setDown(true);
+}
+
+void RenewPressedLook(QAbstractButton* button) {
+    if (HasPressedLook(button)) button->setPalette(PressedPalette(OrdinaryPalette(button)));
 }

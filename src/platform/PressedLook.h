@@ -12,3 +12,5 @@ void SetPressedLook(QAbstractButton* button, bool pressed);
 bool HasPressedLook(const QAbstractButton* button);
 // Gives the look back after the button was enabled or disabled.
 void KeepPressedLook(QAbstractButton* button);
+// Works the pressed colours out again from the window's palette, after that palette changed.
+void RenewPressedLook(QAbstractButton* button);

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "platform/ControlFactory.h"
+#include "platform/DerivedColours.h"
 #include "platform/DialogUnits.h"
-#include "platform/ReadableText.h"
 
 namespace {
 
@@ -52,11 +52,11 @@ TemplateControls PlaceTemplate(QWidget* window, const DialogTemplate& dialogTemp
     window->setWindowFlags(FlagsOf(window->parentWidget() != nullptr, dialogTemplate.minimizeBox));
     window->setWindowTitle(QString::fromStdString(dialogTemplate.caption));
     window->setFont(DialogFont(dialogTemplate.fontName.c_str(), dialogTemplate.fontPointSize));
-    window->setPalette(WithReadableDisabledText(window->palette()));
     const DialogBaseUnits units = BaseUnitsOf(window->font());
     window->setFixedSize(
         DialogUnitsToPixels(units, 0, 0, dialogTemplate.width, dialogTemplate.height).size());
     TemplateControls controls(dialogTemplate, CreateControls(dialogTemplate, units, window));
     NameBuddies(dialogTemplate, controls);
+    new DerivedColours(window);
     return controls;
 }
