@@ -71,8 +71,24 @@ press() {
     echo "$from $key" >>"$keys_log"
     xdotool key --clearmodifiers "$key"
     last_from=$from
-    wait_until_spoken "$pattern" "$seconds" "$from" 2>/dev/null ||
-        fail "after $key nothing matched \"$pattern\""
+    wait_until_spoken "$pattern" "$seconds" "$from" 2>/dev/null && return 0
+    fail "after $key nothing matched \"$pattern\""
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        fail "the program has ended"
+        finish
+    fi
+}
+
+# Waits until Orca has been silent for two seconds, for at most twenty, so that what it says
+# next answers the next key rather than something before it.
+settle() {
+    local before after tries
+    for tries in 1 2 3 4 5 6 7 8 9 10; do
+        before=$(spoken_count)
+        sleep 2
+        after=$(spoken_count)
+        [ "$before" != "$after" ] || return 0
+    done
 }
 
 # The texts spoken since the first `from`.
@@ -80,32 +96,27 @@ spoken_after() {
     spoken | tail -n +"$(($1 + 1))"
 }
 
-# The person's bins by number, from the position key's sentence.
+# The person's bins by number, from the position key's sentence, into `bins`.
 read_bins() {
     press p '^Bottom bins [0-9]'
-    spoken_after "$last_from" | grep -E '^Bottom bins' | tail -n 1 |
-        sed -E 's/^Bottom bins ([0-9, ]+)\..*/\1/; s/,//g'
-}
-
-# A bin whose last stone lands in the store, else the rightmost bin with stones.
-choose_bin() {
-    local -a bins
-    read -r -a bins <<<"$1"
+    read -r -a bins <<<"$(spoken_after "$last_from" | grep -E '^Bottom bins' | tail -n 1 |
+        sed -E 's/^Bottom bins ([0-9, ]+)\..*/\1/; s/,//g')"
     if [ ${#bins[@]} -ne 6 ]; then
         fail "the position key did not read six bins"
-        exit 1
+        finish
     fi
-    local number chosen=0
+}
+
+# Into `chosen`: a bin whose last stone lands in the store, else the rightmost bin with stones.
+choose_bin() {
+    local number
+    chosen=0
     for number in 1 2 3 4 5 6; do
         local count=${bins[number - 1]}
         [ "$count" -gt 0 ] || continue
-        if [ "$count" -eq $((7 - number)) ]; then
-            echo "$number"
-            return
-        fi
         chosen=$number
+        [ "$count" -ne $((7 - number)) ] || return 0
     done
-    echo "$chosen"
 }
 
 readonly move='^(Top|Bottom) bin [1-6](, captures [0-9]+)?\.'
@@ -114,8 +125,9 @@ readonly persons_turn='(Your move|You move again)\.$'
 # Plays bins until the game ends.
 play_game() {
     while true; do
-        local number
-        number=$(choose_bin "$(read_bins)")
+        read_bins
+        choose_bin
+        local number=$chosen
         press "$number" "$persons_turn|Game over\\.|The computer's move\\.$" 60
         local from=$last_from
         wait_until_spoken "$persons_turn|Game over\\." 90 "$from" 2>/dev/null ||
@@ -200,12 +212,15 @@ check_nothing_stale() {
 # Anything but Orca's echo of a key, a word and a space: what the focus change says.
 readonly focus_told='[^[:alnum:] ]|[[:alnum:]] +[[:alnum:]]'
 
-# Tab until `name` has the focus; Tab goes New, Options, About, Exit and round again.
+# Tab until `name` has the focus; Tab goes New, Options, About, Exit and round again. Each Tab
+# is answered by the first button named after it.
 tab_to() {
     local name=$1 tries
+    settle
     for tries in 1 2 3 4 5; do
         press Tab "push button"
-        spoken_after "$last_from" | grep -q "^$name push button" && return 0
+        spoken_after "$last_from" | grep -m 1 "push button" | grep -q "^$name push button" &&
+            return 0
     done
     fail "Tab never reached $name"
 }
@@ -229,6 +244,19 @@ transcript() {
             echo "    ${texts[line]}"
         done
     done
+}
+
+# Prints the transcript and the checks' result, and ends the run with it.
+finish() {
+    echo "Transcript:"
+    transcript
+    echo "Took $(($(date +%s) - started)) s; $(spoken_count) texts spoken; log in $work"
+    if [ "$failures" -gt 0 ]; then
+        echo "check-screen-reader: $failures checks failed" >&2
+        exit 1
+    fi
+    echo "check-screen-reader: all checks passed"
+    exit 0
 }
 
 started=$(date +%s)
@@ -297,12 +325,4 @@ spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' ||
 spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' ||
     fail "Options did not say the bottom player's radio buttons are his"
 check_nothing_stale Return "Options"
-
-echo "Transcript:"
-transcript
-echo "Took $(($(date +%s) - started)) s; $(spoken_count) texts spoken; log in $work"
-if [ "$failures" -gt 0 ]; then
-    echo "check-screen-reader: $failures checks failed" >&2
-    exit 1
-fi
-echo "check-screen-reader: all checks passed"
+finish
