@@ -32,6 +32,6 @@ class TemplateControls {
 };
 
 // Lays `window` out as the template says: its caption and frame, its dialog font with greyed
-// text that stays readable, its fixed size, and every control as a child, placed in dialog
-// units. `window` must not be shown yet.
+// text that stays readable, its fixed size, and every control as a child (a radio button inside
+// a group box's frame as the box's), placed in dialog units. `window` must not be shown yet.
 TemplateControls PlaceTemplate(QWidget* window, const DialogTemplate& dialogTemplate);
