@@ -324,5 +324,11 @@ spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' ||
     fail "Options did not say the top player's radio buttons are his"
 spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' ||
     fail "Options did not say the bottom player's radio buttons are his"
+# Tab into a group is told the group's box first.
+for box in Top Bottom; do
+    spoken_after "$options_from" | grep -A 2 "^$box Player panel\.$" |
+        grep -q "^$box player, \(Human\|Computer\)" ||
+        fail "Tab into the $box Player group did not say its box"
+done
 check_nothing_stale Return "Options"
 finish
