@@ -62,11 +62,10 @@ start_program() {
 # window above it closes.
 focus_window() {
     local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tessary v' | head -n 1)
-    if [ -z "$window" ]; then
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tessary v' | head -n 1) || {
         echo "check-screen-reader: the main window did not show" >&2
         return 1
-    fi
+    }
     timeout 10 xdotool windowfocus --sync "$window"
 }
 
