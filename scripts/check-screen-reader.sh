@@ -25,10 +25,13 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-screen-reader.XXXXXX")
 source "$root/scripts/screen-reader-session.sh"
 trap stop_session EXIT
 
-# A quick computer and a quick animation, so that a game takes a minute or two.
+# A quick animation, and a computer that thinks up to `think` milliseconds a move: long where keys
+# are pressed while it moves, so that however slow the machine it cannot have moved before they
+# are all tried; short for the game played to its end, which then takes a minute or two.
 write_settings() {
+    local think=$1
     mkdir -p "$work/game"
-    cat >"$work/game/tessary.ini" <<'EOF'
+    sed "s/@THINK@/$think/" >"$work/game/tessary.ini" <<'EOF'
 Tessary v1.2 - a Kalah game
 -----------------------
 Options & Scores:
@@ -39,7 +42,7 @@ rightWins 0
 leftScore 0
 rightScore 0
 autoAdjust 0
-maxSearchTime 3000
+maxSearchTime @THINK@
 randomness 0
 animate? 1
 animationDelay 120
@@ -48,6 +51,8 @@ takeStealer 0
 skipOpponent 0
 EOF
 }
+
+readonly slow_think=60000 quick_think=3000
 
 failures=0
 keys_log="$work/keys"
@@ -58,20 +63,32 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Presses `key` and, given a pattern, waits until something matching it is spoken.
+# Presses `key` and waits until something matching `pattern` is spoken.
 press() {
-    local key=$1 pattern=${2:-} seconds=${3:-10}
+    local key=$1 pattern=$2 seconds=${3:-10}
     local from
     from=$(spoken_count)
     echo "$from $key" >>"$keys_log"
     xdotool key --clearmodifiers "$key"
     last_from=$from
-    if [ -z "$pattern" ]; then
-        sleep 0.7
-        return 0
+    wait_until_spoken "$pattern" "$seconds" "$from" 2>/dev/null && return 0
+    fail "after $key nothing matched \"$pattern\""
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        fail "the program has ended"
+        finish
     fi
-    wait_until_spoken "$pattern" "$seconds" "$from" 2>/dev/null ||
-        fail "after $key nothing matched \"$pattern\""
+}
+
+# Waits until Orca has been silent for two seconds, for at most twenty, so that what it says
+# next answers the next key rather than something before it.
+settle() {
+    local before after tries
+    for tries in 1 2 3 4 5 6 7 8 9 10; do
+        before=$(spoken_count)
+        sleep 2
+        after=$(spoken_count)
+        [ "$before" != "$after" ] || return 0
+    done
 }
 
 # The texts spoken since the first `from`.
@@ -79,49 +96,39 @@ spoken_after() {
     spoken | tail -n +"$(($1 + 1))"
 }
 
-# The person's bins by number, from the position key's sentence.
+# The person's bins by number, from the position key's sentence, into `bins`.
 read_bins() {
     press p '^Bottom bins [0-9]'
-    spoken_after "$last_from" | grep -E '^Bottom bins' | tail -n 1 |
-        sed -E 's/^Bottom bins ([0-9, ]+)\..*/\1/; s/,//g'
-}
-
-# A bin whose last stone lands in the store, else the rightmost bin with stones.
-choose_bin() {
-    local -a bins
-    read -r -a bins <<<"$1"
+    read -r -a bins <<<"$(spoken_after "$last_from" | grep -E '^Bottom bins' | tail -n 1 |
+        sed -E 's/^Bottom bins ([0-9, ]+)\..*/\1/; s/,//g')"
     if [ ${#bins[@]} -ne 6 ]; then
         fail "the position key did not read six bins"
-        exit 1
+        finish
     fi
-    local number chosen=0
+}
+
+# Into `chosen`: a bin whose last stone lands in the store, else the rightmost bin with stones.
+choose_bin() {
+    local number
+    chosen=0
     for number in 1 2 3 4 5 6; do
         local count=${bins[number - 1]}
         [ "$count" -gt 0 ] || continue
-        if [ "$count" -eq $((7 - number)) ]; then
-            echo "$number"
-            return
-        fi
         chosen=$number
+        [ "$count" -ne $((7 - number)) ] || return 0
     done
-    echo "$chosen"
 }
 
 readonly move='^(Top|Bottom) bin [1-6](, captures [0-9]+)?\.'
 readonly persons_turn='(Your move|You move again)\.$'
 
-# Plays bins until the game ends; keys alive during the computer's first turn are tried once.
+# Plays bins until the game ends.
 play_game() {
-    local tried_while_computer=${1:-0}
     while true; do
-        local number
-        number=$(choose_bin "$(read_bins)")
+        read_bins
+        choose_bin
+        local number=$chosen
         press "$number" "$persons_turn|Game over\\.|The computer's move\\.$" 60
-        if spoken_after "$last_from" | grep -q "The computer's move\\.$" &&
-            [ "$tried_while_computer" = 0 ]; then
-            tried_while_computer=1
-            keys_while_computer_moves
-        fi
         local from=$last_from
         wait_until_spoken "$persons_turn|Game over\\." 90 "$from" 2>/dev/null ||
             fail "the game stalled after bin $number"
@@ -129,12 +136,18 @@ play_game() {
     done
 }
 
+# Called as soon as the computer's move is told, with the count of texts spoken before the key
+# that began it; the computer's move must not have been told by the time all keys were tried.
 keys_while_computer_moves() {
-    press 1 '^The computer is moving\.$' 3
-    press Up '^(Bottom|Top) bin [1-6], [0-9]+ stones? push button' 3
-    press space '^The computer is moving\.$' 3
+    local from=$1
+    press 1 '^The computer is moving\.$'
+    press Up '^(Bottom|Top) bin [1-6], [0-9]+ stones? push button'
+    press space '^The computer is moving\.$'
     # Orca's own "where am I"
-    press KP_Enter 'bin [1-6]' 3
+    press KP_Enter '^(Bottom|Top) bin [1-6], [0-9]+ stones? push button'
+    spoken_after "$from" | grep -Eq '^Top bin [1-6](, captures [0-9]+)?\.' &&
+        fail "the computer moved before the keys pressed meanwhile were all tried"
+    return 0
 }
 
 # The end: both stores, then the question, whose words match the stores.
@@ -160,9 +173,10 @@ check_end() {
         index($0, question) { exit !told }' || fail "the stores came after the question"
 }
 
-# Each move is told once: every move's sentence names the side that the one before said was to
-# move.
+# Each move of the game whose first text is the `from`th is told once: every move's sentence names
+# the side that the one before said was to move.
 check_moves() {
+    local from=$1
     local next=Bottom line side
     while IFS= read -r line; do
         side=${line%% *}
@@ -173,11 +187,12 @@ check_moves() {
             *"Game over."*) next=Top ;; # the computer opens the next game
             *) fail "\"$line\" does not say whose move is next" ;;
         esac
-    done < <(spoken | grep -E "$move")
-    spoken | grep -Eq "$move" || fail "no move was told"
-    spoken | grep -Eq "$persons_turn" || fail "no move of the person's was told"
-    spoken | grep -Eq "You move again\.$" || fail "no free move was told"
-    spoken | grep -Eq ', captures [0-9]+\.' || echo "note: no capture happened in this game"
+    done < <(spoken_after "$from" | grep -E "$move")
+    spoken_after "$from" | grep -Eq "$move" || fail "no move was told"
+    spoken_after "$from" | grep -Eq "$persons_turn" || fail "no move of the person's was told"
+    spoken_after "$from" | grep -Eq "You move again\.$" || fail "no free move was told"
+    spoken_after "$from" | grep -Eq ', captures [0-9]+\.' ||
+        echo "note: no capture happened in this game"
 }
 
 # Nothing of an earlier move is spoken within `seconds` after `key`.
@@ -187,18 +202,25 @@ check_nothing_stale() {
     from=$(spoken_count)
     echo "$from $key" >>"$keys_log"
     xdotool key --clearmodifiers "$key"
+    last_from=$from
     sleep "$seconds"
     if spoken_after "$from" | grep -Eq "$move|Game over"; then
         fail "an old announcement was read out after $what"
     fi
 }
 
-# Tab until `name` has the focus; Tab goes New, Options, About, Exit and round again.
+# Anything but Orca's echo of a key, a word and a space: what the focus change says.
+readonly focus_told='[^[:alnum:] ]|[[:alnum:]] +[[:alnum:]]'
+
+# Tab until `name` has the focus; Tab goes New, Options, About, Exit and round again. Each Tab
+# is answered by the first button named after it.
 tab_to() {
     local name=$1 tries
+    settle
     for tries in 1 2 3 4 5; do
-        press Tab "push button" 3
-        spoken_after "$last_from" | grep -q "^$name push button" && return 0
+        press Tab "push button"
+        spoken_after "$last_from" | grep -m 1 "push button" | grep -q "^$name push button" &&
+            return 0
     done
     fail "Tab never reached $name"
 }
@@ -211,7 +233,11 @@ transcript() {
         read -r count key <<<"${marks[i]}"
         next=${#texts[@]}
         [ $((i + 1)) -lt ${#marks[@]} ] && next=${marks[i + 1]%% *}
-        echo "[$key]"
+        if [ "$key" = -- ]; then
+            echo "-- the program starts again, its computer quick --"
+        else
+            echo "[$key]"
+        fi
         for ((line = count; line < next; line++)); do
             # Orca echoes each key; the echo says nothing new.
             [[ ${texts[line]} =~ ^[[:alnum:]]+\ $ ]] && continue
@@ -220,11 +246,25 @@ transcript() {
     done
 }
 
+# Prints the transcript and the checks' result, and ends the run with it.
+finish() {
+    echo "Transcript:"
+    transcript
+    echo "Took $(($(date +%s) - started)) s; $(spoken_count) texts spoken; log in $work"
+    if [ "$failures" -gt 0 ]; then
+        echo "check-screen-reader: $failures checks failed" >&2
+        exit 1
+    fi
+    echo "check-screen-reader: all checks passed"
+    exit 0
+}
+
 started=$(date +%s)
-write_settings
+write_settings "$slow_think"
 start_session
 wait_until_spoken '^About push button' 30 || fail "the window never showed with About focused"
-first=$(spoken | grep -E '^Tessary v1\.4' | head -n 1)
+wait_until_spoken '^Tessary v1\.4' 10 || fail "the window's first words were not spoken"
+first=$(spoken | grep -E '^Tessary v1\.4' | head -n 1) || true
 [[ $first == *:* ]] && fail "the window's first words hold a colon: \"$first\""
 
 # Tab order and the keys that read the board.
@@ -244,15 +284,26 @@ press Up '^Top bin [1-6], [0-9]+ stones push button'
 press Down '^Bottom bin [1-6], '
 press Down '^About push button'
 
+# Bins 4, 4, 0, 5, 5, 5: the sixth hands the computer the move, which it thinks over long.
+press 6 "^Bottom bin 6\\. The computer's move\\.$" 20
+keys_while_computer_moves "$last_from"
+
+# A whole game against the quick computer.
+stop_process "$program_pid"
+write_settings "$quick_think"
+game_from=$(spoken_count)
+echo "$game_from --" >>"$keys_log"
+start_program
+wait_until_spoken '^About push button' 30 "$game_from" ||
+    fail "the window never showed with About focused once started again"
 play_game
-game_end_from=$last_from
-check_end "$game_end_from"
-check_moves
+check_end "$last_from"
+check_moves "$game_from"
 
 # Yes: the computer opens the new game; the old end is not read out again.
 check_nothing_stale Return "the result question" 1
 focus_window
-wait_until_spoken "$persons_turn" 60 "$(($(spoken_count) - 1))" 2>/dev/null ||
+wait_until_spoken "$persons_turn" 60 "$last_from" 2>/dev/null ||
     fail "the computer did not open the new game"
 
 # New: the person opens this one, so nothing is told until a key is pressed.
@@ -265,7 +316,7 @@ press space 'Options'
 # Each player's radio buttons say whose they are.
 options_from=$(spoken_count)
 for tab in $(seq 1 16); do
-    press Tab
+    press Tab "$focus_told"
     spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' &&
         spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' && break
 done
@@ -273,14 +324,11 @@ spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' ||
     fail "Options did not say the top player's radio buttons are his"
 spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' ||
     fail "Options did not say the bottom player's radio buttons are his"
+# Tab into a group is told the group's box first.
+for box in Top Bottom; do
+    spoken_after "$options_from" | grep -A 2 "^$box Player panel\.$" |
+        grep -q "^$box player, \(Human\|Computer\)" ||
+        fail "Tab into the $box Player group did not say its box"
+done
 check_nothing_stale Return "Options"
-focus_window
-
-echo "Transcript:"
-transcript
-echo "Took $(($(date +%s) - started)) s; $(spoken_count) texts spoken; log in $work"
-if [ "$failures" -gt 0 ]; then
-    echo "check-screen-reader: $failures checks failed" >&2
-    exit 1
-fi
-echo "check-screen-reader: all checks passed"
+finish

@@ -49,9 +49,12 @@ EOF
     session_pids+=($!)
     wait_until_spoken "Screen reader on" 30
 
-    (cd "$work/game" && exec "$program" >"$work/program.log" 2>&1) &
+    start_program
+}
+
+start_program() {
+    (cd "$work/game" && exec "$program" >>"$work/program.log" 2>&1) &
     program_pid=$!
-    session_pids+=("$program_pid")
     focus_window
 }
 
@@ -59,8 +62,11 @@ EOF
 # window above it closes.
 focus_window() {
     local window
-    window=$(xdotool search --sync --onlyvisible --name '^Tessary v' | head -n 1)
-    xdotool windowfocus --sync "$window"
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tessary v' | head -n 1) || {
+        echo "check-screen-reader: the main window did not show" >&2
+        return 1
+    }
+    timeout 10 xdotool windowfocus --sync "$window"
 }
 
 a11y_bus_address() {
@@ -69,12 +75,21 @@ a11y_bus_address() {
 }
 
 stop_session() {
-    local pid
+    [ -z "${program_pid:-}" ] || stop_process "$program_pid"
     for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
-        pid=${session_pids[i]}
-        kill "$pid" 2>/dev/null || true
+        stop_process "${session_pids[i]}"
     done
-    wait 2>/dev/null || true
+}
+
+# Asks the process to end and, if it has not within five seconds, ends it.
+stop_process() {
+    local pid=$1 tries=50
+    kill "$pid" 2>/dev/null || return 0
+    while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
+        tries=$((tries - 1))
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
 }
 
 # Runs `condition` every tenth of a second until it holds or `seconds` pass.
@@ -92,12 +107,29 @@ wait_until() {
 }
 
 # Every text Orca handed to speech-dispatcher, in order, one a line (the lines of a text
-# joined), without its speech markup.
+# joined), without its speech markup. The log grows by megabytes in a game: each call reads only
+# what was written since the last one's last text, and adds the texts found there to $work/spoken.
 spoken() {
     [ -f "$work/log/speech-dispatcher.log" ] || return 0
-    perl -0777 -ne 'while (/Queueing message \|(.*?)\| with priority/sg) {
-        my $text = $1; $text =~ s/<[^>]*>//g; $text =~ s/\s*\n\s*/ /g; print "$text\n" }' \
-        "$work/log/speech-dispatcher.log"
+    perl -e 'my ($log, $mark) = @ARGV;
+        my $offset = 0;
+        if (open my $last, "<", $mark) { $offset = <$last> + 0; }
+        open my $in, "<", $log or die "$log: $!";
+        seek $in, $offset, 0;
+        local $/;
+        my $new = <$in> // "";
+        my $end = 0;
+        while ($new =~ /Queueing message \|(.*?)\| with priority/sg) {
+            my $text = $1;
+            $end = pos $new;
+            $text =~ s/<[^>]*>//g;
+            $text =~ s/\s*\n\s*/ /g;
+            print "$text\n";
+        }
+        open my $next, ">", $mark or die "$mark: $!";
+        print $next $offset + $end;' \
+        "$work/log/speech-dispatcher.log" "$work/spoken.offset" >>"$work/spoken"
+    cat "$work/spoken"
 }
 
 spoken_count() {

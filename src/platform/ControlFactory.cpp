@@ -235,6 +235,39 @@ void StackInTemplateOrder(const DialogTemplate& dialogTemplate,
     }
 }
 
+bool Encloses(const ControlTemplate& outer, const ControlTemplate& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Moves `control` into `box`, at the same place in the window and as shown or hidden as it was.
+// The box then lets clicks through to it only by taking clicks itself: on its own empty space
+// they do nothing, as they did on the window beneath.
+void MoveInto(QWidget* box, QWidget* control) {
+    const QRect place = control->geometry().translated(-box->pos());
+    const bool hidden = control->isHidden();
+    control->setParent(box);
+    control->setGeometry(place);
+    control->setHidden(hidden);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+// Screen readers take the radio buttons that a group box frames for its group, under its title,
+// when the box holds them. The focus chain stays as it was: it is the window's.
+void HoldRadioButtonsInTheirBoxes(const DialogTemplate& dialogTemplate,
+                                  const std::vector<QWidget*>& widgets) {
+    const std::vector<ControlTemplate>& controls = dialogTemplate.controls;
+    for (std::size_t box = 0; box < controls.size(); ++box) {
+        if (controls[box].kind != ControlKind::GroupBox) continue;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const bool framed = controls[i].kind == ControlKind::RadioButton &&
+                                Encloses(controls[box], controls[i]);
+            if (framed) MoveInto(widgets[box], widgets[i]);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
@@ -244,5 +277,6 @@ std::vector<QWidget*> CreateControls(const DialogTemplate& dialogTemplate,
         widgets.push_back(CreateControl(dialogTemplate, control, units, dialog));
     }
     StackInTemplateOrder(dialogTemplate, widgets);
+    HoldRadioButtonsInTheirBoxes(dialogTemplate, widgets);
     return widgets;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QWidget>
 
 #include "platform/PressedLook.h"
@@ -36,8 +37,22 @@ void DerivedColours::DeriveWindowColours() {
     window_->setPalette(derived_);
 }
 
+// The window's children and the radio buttons its group boxes hold; not the parts that make up
+// a control, such as a combo box's list.
+std::vector<QWidget*> DerivedColours::Controls() const {
+    std::vector<QWidget*> controls;
+    for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls.push_back(child);
+        if (qobject_cast<QGroupBox*>(child) == nullptr) continue;
+        for (QWidget* held : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            controls.push_back(held);
+        }
+    }
+    return controls;
+}
+
 void DerivedColours::DeriveControlColours() {
-    for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : Controls()) {
         auto* button = qobject_cast<QAbstractButton*>(control);
         if (button != nullptr && HasPressedLook(button)) {
             RenewPressedLook(button);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPalette>
+#include <vector>
 
 class QWidget;
 
@@ -12,9 +13,10 @@ class QWidget;
 // no colour chosen for one palette stays behind in another. The group boxes' frame needs nothing
 // here: its colour is worked out each time it is drawn.
 //
-// The controls, the window's children, keep no palette of their own but the pressed look: they
-// take the window's. qt6ct gives every widget the theme's palette as well, after it changed the
-// application's; that change reaches the window last and gives the controls the window's back.
+// The controls, the window's children and the radio buttons its group boxes hold, keep no palette
+// of their own but the pressed look: they take the window's. qt6ct gives every widget the theme's
+// palette as well, after it changed the application's; that change reaches the window last and
+// gives the controls the window's back.
 class DerivedColours : public QObject {
   public:
     // Gives `window`, whose controls exist, its colours and keeps them in step with its palette;
@@ -27,6 +29,7 @@ class DerivedColours : public QObject {
   private:
     void DeriveWindowColours();
     void DeriveControlColours();
+    std::vector<QWidget*> Controls() const;
 
     QWidget* window_;
     // The roles given to the window itself, before the colours worked out here; every other role

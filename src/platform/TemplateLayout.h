@@ -33,5 +33,6 @@ class TemplateControls {
 
 // Lays `window` out as the template says: its caption and frame, its dialog font with greyed
 // text that stays readable in every palette it is given, its fixed size, and every control as a
-// child, placed in dialog units. `window` must not be shown yet.
+// child (a radio button inside a group box's frame as the box's), placed in dialog units.
+// `window` must not be shown yet.
 TemplateControls PlaceTemplate(QWidget* window, const DialogTemplate& dialogTemplate);

@@ -79,11 +79,6 @@ std::vector<Fit> FitsOf(const QWidget* widget, int englishWidth) {
 
 using MakeWindow = std::function<std::unique_ptr<QWidget>()>;
 
-std::vector<QWidget*> ControlsOf(const QWidget& window) {
-    const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return {children.begin(), children.end()};
-}
-
 // The windows as the program makes them; the main window without a settings file.
 std::map<std::string, MakeWindow> Windows(const QTemporaryDir& folder) {
     const SettingsPlace place{QDir(folder.path()).filePath("tessary.ini").toStdString(), {}, {}};

@@ -48,7 +48,7 @@ bool IsNumber(const std::string& text) {
 void ExpectTemplateTexts(const QWidget& window, const DialogTemplate& dialogTemplate) {
     EXPECT_EQ(window.windowTitle().toStdString(), dialogTemplate.caption);
     std::multiset<std::string> shown;
-    for (const QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* widget : ControlsOf(window)) {
         const std::string text = ShownText(widget).toStdString();
         if (!IsNumber(text)) shown.insert(text);
     }

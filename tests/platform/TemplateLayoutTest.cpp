@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <typeinfo>
 
 #include "ProbeTemplate.h"
@@ -117,6 +118,22 @@ TEST_F(TemplateLayoutTest, LabelsNameTheirBuddies) {
     EXPECT_EQ(nullptr, controls.Get<QLabel>(kNarrowLabel)->buddy());
     EXPECT_EQ("", controls.Get(kList)->accessibleName().toStdString());
     EXPECT_EQ("Push", SpokenName(controls.Get(kPush)));
+}
+
+// Screen readers find a radio button's group in the group box that frames it, so the box holds
+// it, in its place in the window and within reach of clicks.
+TEST_F(TemplateLayoutTest, GroupBoxHoldsTheRadioButtonsInsideItsFrame) {
+    auto* radio = controls.Get<QRadioButton>(kRadio);
+    const auto* box = qobject_cast<QGroupBox*>(radio->parentWidget());
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ("Group", box->title().toStdString());
+    const QRect place = DialogUnitsToPixels(BaseUnitsOf(window.font()), 5, 70, 30, 10);
+    EXPECT_EQ(place.topLeft(), radio->mapTo(&window, QPoint(0, 0)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint indicator(place.left() + place.height() / 2, place.center().y());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, indicator);
+    EXPECT_TRUE(radio->isChecked());
 }
 
 TEST_F(TemplateLayoutTest, FocusGoesToTheFirstTabStopThatIsShownAndEnabled) {

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 // What a screen reader hears for the widget.
 inline std::string SpokenName(QWidget* widget) {
@@ -29,4 +31,17 @@ inline int TextRoom(const QAbstractButton* button) {
 // True when the whole text of the check box or radio button is shown.
 inline bool ShowsWholeText(const QAbstractButton* button) {
     return TextRoom(button) >= button->fontMetrics().horizontalAdvance(button->text());
+}
+
+// The controls a template made in `window`: its own children, and the radio buttons that its
+// group boxes hold.
+inline std::vector<QWidget*> ControlsOf(const QWidget& window) {
+    std::vector<QWidget*> controls;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls.push_back(child);
+        if (qobject_cast<QGroupBox*>(child) == nullptr) continue;
+        for (QWidget* held : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            controls.push_back(held);
+    }
+    return controls;
 }

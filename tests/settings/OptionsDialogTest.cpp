@@ -19,6 +19,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "GameWindowFixture.h"
 #include "ModalSteps.h"
@@ -325,6 +326,45 @@ TEST_F(OptionsDialogTest, PlayerChoicesAreRadioGroupsThatTheKeyboardReaches) {
     EXPECT_EQ(QDialog::Accepted, result);
     EXPECT_EQ(Player::Human, chosen.topPlayer);
     EXPECT_EQ(Player::Computer, chosen.bottomPlayer);
+}
+
+// Screen readers hear each player's radio buttons as the group under his box's title: the box
+// holds them, and the window does not list them a second time.
+TEST_F(OptionsDialogTest, EachPlayersBoxHoldsHisRadioButtonsForScreenReaders) {
+    struct Group {
+        const char* title;
+        int human;
+        int computer;
+        std::string side;
+    };
+    const Group groups[] = {
+        {"Top Player", kIdcTopHuman, kIdcTopComputer, "Top player, "},
+        {"Bottom Player", kIdcBottomHuman, kIdcBottomComputer, "Bottom player, "}};
+    OptionsDialog dialog{Settings{}};
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
+    for (const Group& group : groups) {
+        QAccessibleInterface* box = nullptr;
+        for (int i = 0; i < window->childCount(); ++i) {
+            if (window->child(i)->text(QAccessible::Name) == group.title) box = window->child(i);
+        }
+        ASSERT_NE(nullptr, box) << group.title;
+        EXPECT_EQ(QAccessible::Grouping, box->role()) << group.title;
+        ASSERT_EQ(2, box->childCount()) << group.title;
+        const std::pair<int, const char*> buttons[] = {{group.human, "Human"},
+                                                       {group.computer, "Computer"}};
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* button = box->child(i);
+            EXPECT_EQ(WidgetOf(dialog, buttons[i].first), button->object()) << group.title;
+            EXPECT_EQ(QAccessible::RadioButton, button->role()) << group.title;
+            EXPECT_EQ(box->object(), button->parent()->object()) << group.title;
+            EXPECT_EQ(i, box->indexOfChild(button)) << group.title;
+            EXPECT_EQ(group.side + buttons[i].second,
+                      button->text(QAccessible::Name).toStdString());
+        }
+    }
+    for (int i = 0; i < window->childCount(); ++i) {
+        EXPECT_NE(QAccessible::RadioButton, window->child(i)->role()) << "listed twice";
+    }
 }
 
 TEST_F(OptionsDialogTest, EmptiedEditIsRefusedAndOkKeepsTheWindowOpen) {

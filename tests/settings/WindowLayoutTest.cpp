@@ -142,7 +142,8 @@ TEST(WindowLayoutTest, GroupTitlesSitOnTheirFramesClearOfTheControlsInside) {
             QWidget* box = GroupBoxTitled(shown, group.title);
             ASSERT_NE(nullptr, box) << group.title;
             const QRect frame = box->geometry();
-            const QRect inside = WidgetOf(shown, group.firstControl)->geometry();
+            const QWidget* first = WidgetOf(shown, group.firstControl);
+            const QRect inside(first->mapTo(&shown, QPoint(0, 0)), first->size());
             const int topLine = picture.FirstInkDown(picture.Device(frame.left() + 4), frame);
             ASSERT_GE(topLine, 0) << group.title;
             const int titleLeft = picture.Device(frame.left() + 10);
