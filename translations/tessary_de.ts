@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Kalah, the sowing game of two rows of six bins, against a friend or the computer.</source>
-        <translation>Kalaha, das Säspiel mit zwei Reihen zu sechs Mulden, gegen einen Freund
+        <translation>Kalaha, das Mancala-Spiel mit zwei Reihen zu sechs Mulden, gegen einen Freund
 oder den Computer.</translation>
     </message>
     <message>
@@ -245,7 +245,7 @@ oder den Computer.</translation>
 or with --from-menu in the configuration folder.
 See tessary(6) for the rules, the keys and the exit statuses.</source>
         <translation>Die Einstellungen und Summen stehen in tessary.ini im aktuellen Ordner,
-mit --from-menu im Konfigurationsordner.
+oder mit --from-menu im Konfigurationsordner.
 Die Regeln, die Tasten und die Exit-Status stehen in tessary(6).</translation>
     </message>
     <message>

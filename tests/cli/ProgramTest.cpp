@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LanguageCase{"LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8",
                      "Aufruf: tessary [--help] [--version] [--from-menu] [Qt-Optionen]\n"
-                     "Kalaha, das Säspiel ",
+                     "Kalaha, das Mancala-Spiel ",
                      "tessary: unbekannte Option „--no-such-option“\n"
                      "Aufruf: tessary [--help] [--version] [--from-menu] [Qt-Optionen]\n"
                      "Mehr dazu mit „tessary --help“.\n"},
