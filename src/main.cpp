@@ -10,10 +10,14 @@
 
 int main(int argc, char** argv) {
     SurviveAClosedOutput();
-    // Read before QApplication exists, which needs a display.
+    // Read and answered before QApplication exists, which needs a display; the answer's
+    // translation needs only a QCoreApplication.
     const CommandLineDecision decision = ParseCommandLine({argv + 1, argv + argc});
-    if (const std::optional<int> status = AnswerCommandLine(decision, std::cout, std::cerr))
-        return *status;
+    if (decision.action != CommandLineDecision::Action::Play) {
+        QCoreApplication answering(argc, argv);
+        InstallTranslations(answering, QLocale::system());
+        return *AnswerCommandLine(decision, std::cout, std::cerr);
+    }
     KeepTheTraceOutOfTheJournal(std::getenv("JOURNAL_STREAM"));
     QApplication application(argc, argv);
     // The menu entry's name: Wayland's app id, by which the desktop finds the entry and its icon.

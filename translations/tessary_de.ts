@@ -197,6 +197,67 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>Usage: tessary [--help] [--version] [--from-menu] [Qt options]</source>
+        <translation>Aufruf: tessary [--help] [--version] [--from-menu] [Qt-Optionen]</translation>
+    </message>
+    <message>
+        <source>Try &apos;tessary --help&apos; for more information.</source>
+        <translation>Mehr dazu mit „tessary --help“.</translation>
+    </message>
+    <message>
+        <source>Kalah, the sowing game of two rows of six bins, against a friend or the computer.</source>
+        <translation>Kalaha, das Mancala-Spiel mit zwei Reihen zu sechs Mulden, gegen einen Freund
+oder den Computer.</translation>
+    </message>
+    <message>
+        <source>  -h, --help       show this help and exit
+      --version    show the version and exit
+      --from-menu  keep the settings in $XDG_CONFIG_HOME/tessary (~/.config/tessary),
+                   as the desktop&apos;s menu entry starts the game</source>
+        <translation>  -h, --help       diese Hilfe zeigen und beenden
+      --version    die Version zeigen und beenden
+      --from-menu  die Einstellungen in $XDG_CONFIG_HOME/tessary
+                   (~/.config/tessary) ablegen; so startet der Menüeintrag
+                   des Desktops das Spiel</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are passed on to Qt, among them -platform NAME, -style NAME,
+-qwindowgeometry WIDTHxHEIGHT+X+Y and -reverse.</source>
+        <translation>Die eigenen Optionen von Qt gehen an Qt weiter, darunter -platform NAME,
+-style NAME, -qwindowgeometry BREITExHÖHE+X+Y und -reverse.</translation>
+    </message>
+    <message>
+        <source>The settings and running totals are kept in tessary.ini in the current folder,
+or with --from-menu in the configuration folder.
+See tessary(6) for the rules, the keys and the exit statuses.</source>
+        <translation>Die Einstellungen und Summen stehen in tessary.ini im aktuellen Ordner,
+oder mit --from-menu im Konfigurationsordner.
+Die Regeln, die Tasten und die Exit-Status stehen in tessary(6).</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Lizenz GPL-3.0-or-later &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Du darfst sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>The game is finished.

@@ -197,6 +197,67 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>Usage: tessary [--help] [--version] [--from-menu] [Qt options]</source>
+        <translation>Uso: tessary [--help] [--version] [--from-menu] [opciones de Qt]</translation>
+    </message>
+    <message>
+        <source>Try &apos;tessary --help&apos; for more information.</source>
+        <translation>Prueba «tessary --help» para más información.</translation>
+    </message>
+    <message>
+        <source>Kalah, the sowing game of two rows of six bins, against a friend or the computer.</source>
+        <translation>Kalah, el juego de siembra de dos filas de seis casillas, contra un amigo
+o el ordenador.</translation>
+    </message>
+    <message>
+        <source>  -h, --help       show this help and exit
+      --version    show the version and exit
+      --from-menu  keep the settings in $XDG_CONFIG_HOME/tessary (~/.config/tessary),
+                   as the desktop&apos;s menu entry starts the game</source>
+        <translation>  -h, --help       mostrar esta ayuda y salir
+      --version    mostrar la versión y salir
+      --from-menu  guardar la configuración en $XDG_CONFIG_HOME/tessary
+                   (~/.config/tessary), como hace la entrada del menú
+                   del escritorio al iniciar el juego</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are passed on to Qt, among them -platform NAME, -style NAME,
+-qwindowgeometry WIDTHxHEIGHT+X+Y and -reverse.</source>
+        <translation>Las opciones propias de Qt se pasan a Qt, entre ellas -platform NOMBRE,
+-style NOMBRE, -qwindowgeometry ANCHOxALTO+X+Y y -reverse.</translation>
+    </message>
+    <message>
+        <source>The settings and running totals are kept in tessary.ini in the current folder,
+or with --from-menu in the configuration folder.
+See tessary(6) for the rules, the keys and the exit statuses.</source>
+        <translation>La configuración y los totales se guardan en tessary.ini en la carpeta
+actual o, con --from-menu, en la carpeta de configuración.
+Véase tessary(6) para las reglas, las teclas y los códigos de salida.</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencia GPL-3.0-or-later &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: puedes modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida permitida por la ley.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>The game is finished.

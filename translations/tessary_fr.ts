@@ -197,6 +197,67 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» demande une valeur</translation>
+    </message>
+    <message>
+        <source>Usage: tessary [--help] [--version] [--from-menu] [Qt options]</source>
+        <translation>Usage&#xa0;: tessary [--help] [--version] [--from-menu] [options de Qt]</translation>
+    </message>
+    <message>
+        <source>Try &apos;tessary --help&apos; for more information.</source>
+        <translation>Essaie «&#xa0;tessary --help&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>Kalah, the sowing game of two rows of six bins, against a friend or the computer.</source>
+        <translation>Le Kalah, jeu de semailles à deux rangées de six cases, contre un ami
+ou l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>  -h, --help       show this help and exit
+      --version    show the version and exit
+      --from-menu  keep the settings in $XDG_CONFIG_HOME/tessary (~/.config/tessary),
+                   as the desktop&apos;s menu entry starts the game</source>
+        <translation>  -h, --help       afficher cette aide et quitter
+      --version    afficher la version et quitter
+      --from-menu  garder les réglages dans $XDG_CONFIG_HOME/tessary
+                   (~/.config/tessary), comme quand l&apos;entrée du menu
+                   du bureau lance le jeu</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are passed on to Qt, among them -platform NAME, -style NAME,
+-qwindowgeometry WIDTHxHEIGHT+X+Y and -reverse.</source>
+        <translation>Les options propres à Qt lui sont transmises, parmi elles -platform NOM,
+-style NOM, -qwindowgeometry LARGEURxHAUTEUR+X+Y et -reverse.</translation>
+    </message>
+    <message>
+        <source>The settings and running totals are kept in tessary.ini in the current folder,
+or with --from-menu in the configuration folder.
+See tessary(6) for the rules, the keys and the exit statuses.</source>
+        <translation>Les réglages et les totaux sont gardés dans tessary.ini, dans le dossier
+courant ou, avec --from-menu, dans le dossier de configuration.
+Voir tessary(6) pour les règles, les touches et les codes de sortie.</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licence GPL-3.0-or-later &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre&#xa0;: tu es libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>The game is finished.

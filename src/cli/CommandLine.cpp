@@ -2,8 +2,10 @@
 
 #include <array>
 #include <ostream>
+#include <string>
 #include <string_view>
-#include <utility>
+
+#include "game/Translatable.h"
 
 namespace {
 
@@ -58,33 +60,64 @@ QtMatch MatchQtOption(std::string_view argument) {
     return QtMatch::None;
 }
 
-CommandLineDecision UsageError(std::string problem) {
-    return {CommandLineDecision::Action::UsageError, std::move(problem)};
+constexpr const char* kUnexpectedArgument =
+    QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'");
+constexpr const char* kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'");
+constexpr const char* kNeedsAValue = QT_TRANSLATE_NOOP("CommandLine", "option '%1' needs a value");
+
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "CommandLine", "Usage: tessary [--help] [--version] [--from-menu] [Qt options]");
+constexpr const char* kTryHelp =
+    QT_TRANSLATE_NOOP("CommandLine", "Try 'tessary --help' for more information.");
+
+// The help's paragraphs, each translated whole so that a language can wrap and align its own
+// lines.
+constexpr std::array kHelp = {
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Kalah, the sowing game of two rows of six bins, against a friend or the computer."),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "  -h, --help       show this help and exit\n"
+        "      --version    show the version and exit\n"
+        "      --from-menu  keep the settings in $XDG_CONFIG_HOME/tessary (~/.config/tessary),\n"
+        "                   as the desktop's menu entry starts the game"),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Qt's own options are passed on to Qt, among them -platform NAME, -style NAME,\n"
+        "-qwindowgeometry WIDTHxHEIGHT+X+Y and -reverse."),
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "The settings and running totals are kept in tessary.ini in the current folder,\n"
+        "or with --from-menu in the configuration folder.\n"
+        "See tessary(6) for the rules, the keys and the exit statuses."),
+};
+
+constexpr std::string_view kCopyright = "Copyright (C) 2026 The Tessary developers\n";
+constexpr const char* kLicence =
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.\n"
+                      "This is free software: you are free to change and redistribute it.\n"
+                      "There is NO WARRANTY, to the extent permitted by law.");
+
+// The texts are marked for lupdate as written and looked up in the user's language as they are
+// used.
+std::string Text(const char* text) {
+    return TextIn(kCommandLineTextContext, text);
 }
 
-constexpr std::string_view kUsage =
-    "Usage: tessary [--help] [--version] [--from-menu] [Qt options]\n";
+CommandLineDecision UsageError(const char* problem, const std::string& argument) {
+    return {CommandLineDecision::Action::UsageError, problem, argument};
+}
 
-constexpr std::string_view kHelp =
-    "Kalah, the sowing game of two rows of six bins, against a friend or the computer.\n"
-    "\n"
-    "  -h, --help       show this help and exit\n"
-    "      --version    show the version and exit\n"
-    "      --from-menu  keep the settings in $XDG_CONFIG_HOME/tessary (~/.config/tessary),\n"
-    "                   as the desktop's menu entry starts the game\n"
-    "\n"
-    "Qt's own options are passed on to Qt, among them -platform NAME, -style NAME,\n"
-    "-qwindowgeometry WIDTHxHEIGHT+X+Y and -reverse.\n"
-    "\n"
-    "The settings and running totals are kept in tessary.ini in the current folder,\n"
-    "or with --from-menu in the configuration folder.\n"
-    "See tessary(6) for the rules, the keys and the exit statuses.\n";
-
-constexpr std::string_view kLicence =
-    "Copyright (C) 2026 The Tessary developers\n"
-    "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+void PrintHelp(std::ostream& out) {
+    out << Text(kUsage) << '\n';
+    const char* blankLine = "";
+    for (const char* paragraph : kHelp) {
+        out << blankLine << Text(paragraph) << '\n';
+        blankLine = "\n";
+    }
+}
 
 }  // namespace
 
@@ -95,22 +128,26 @@ CommandLineDecision ParseCommandLine(const std::vector<std::string>& arguments) 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument == "-" || !argument.starts_with('-'))
-            return UsageError("unexpected argument '" + argument + "'");
+            return UsageError(kUnexpectedArgument, argument);
         if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            return {Action::PrintHelp, {}};
+            return {Action::PrintHelp};
         } else if (argument == "--version") {
-            return {Action::PrintVersion, {}};
+            return {Action::PrintVersion};
         } else if (argument == "--from-menu") {
             decision.startedFromMenu = true;
         } else if (const QtMatch match = MatchQtOption(argument); match == QtMatch::None) {
-            return UsageError("unknown option '" + argument + "'");
+            return UsageError(kUnknownOption, argument);
         } else if (match == QtMatch::ValueFollows && ++i == arguments.size()) {
-            return UsageError("option '" + argument + "' needs a value");
+            return UsageError(kNeedsAValue, argument);
         }
     }
     return decision;
+}
+
+std::string ProblemOf(const CommandLineDecision& decision) {
+    return decision.problem ? WithArguments(Text(decision.problem), {decision.argument}) : "";
 }
 
 std::optional<int> AnswerCommandLine(const CommandLineDecision& decision, std::ostream& out,
@@ -119,14 +156,15 @@ std::optional<int> AnswerCommandLine(const CommandLineDecision& decision, std::o
         case CommandLineDecision::Action::Play:
             return std::nullopt;
         case CommandLineDecision::Action::PrintHelp:
-            out << kUsage << kHelp;
+            PrintHelp(out);
             return 0;
         case CommandLineDecision::Action::PrintVersion:
-            out << "tessary " TESSARY_VERSION "\n" << kLicence;
+            out << "tessary " TESSARY_VERSION "\n" << kCopyright << Text(kLicence) << '\n';
             return 0;
         case CommandLineDecision::Action::UsageError:
-            err << "tessary: " << decision.problem << '\n'
-                << kUsage << "Try 'tessary --help' for more information.\n";
+            err << "tessary: " << ProblemOf(decision) << '\n'
+                << Text(kUsage) << '\n'
+                << Text(kTryHelp) << '\n';
             return kExitUsage;
     }
     return std::nullopt;

@@ -11,7 +11,10 @@ struct CommandLineDecision {
     enum class Action { Play, PrintHelp, PrintVersion, UsageError };
 
     Action action = Action::Play;
-    std::string problem;  // with UsageError: what was wrong, for the person who typed it
+    // With UsageError, what was wrong: the text, with %1 for the argument it is about, is worded
+    // in the user's language only when it is printed.
+    const char* problem = nullptr;
+    std::string argument = {};
     // --from-menu, which the desktop's menu entry passes: the settings then live in the user's
     // configuration folder instead of the working folder.
     bool startedFromMenu = false;
@@ -21,6 +24,9 @@ struct CommandLineDecision {
 // something other than playing wins. Qt's own options and their values are accepted and left
 // in place for QApplication, which reads them itself.
 CommandLineDecision ParseCommandLine(const std::vector<std::string>& arguments);
+
+// With UsageError: what was wrong, in the user's language, for the person who typed it.
+std::string ProblemOf(const CommandLineDecision& decision);
 
 // Carries out a decision that ends the program: prints the help or the version on `out`, or a
 // short usage on `err`, and returns the exit status. Returns nothing when the game is to start.

@@ -14,17 +14,26 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
         text.replace(at, from.size(), to);
 }
 
+// The translation of `text`, or an empty string.
+std::string Translation(const char* context, const char* text, int32_t count) {
+    const TextTranslator translate = translator.load();
+    return translate ? translate(context, text, count) : std::string();
+}
+
 }  // namespace
 
 void SetTextTranslator(TextTranslator newTranslator) {
     translator = newTranslator;
 }
 
+std::string TextIn(const char* context, const char* text) {
+    std::string translated = Translation(context, text, -1);
+    return translated.empty() ? text : translated;
+}
+
 std::string GameText(const char* text, int32_t count) {
-    if (const TextTranslator translate = translator.load()) {
-        std::string translated = translate(kGameTextContext, text, count);
-        if (!translated.empty()) return translated;
-    }
+    if (std::string translated = Translation(kGameTextContext, text, count); !translated.empty())
+        return translated;
     std::string english = text;
     if (count < 0) return english;
     ReplaceAll(english, "%n", std::to_string(count));

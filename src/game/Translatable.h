@@ -17,13 +17,17 @@
 // The contexts of the core's texts, as the window looks them up.
 inline constexpr const char* kGameTextContext = "Game";
 inline constexpr const char* kSettingsTextContext = "Settings";
+inline constexpr const char* kCommandLineTextContext = "CommandLine";
 
 // Looks a text up in the user's language: with `count` of 0 or more, the form for that count,
 // its %n replaced. Returns an empty string for a text it has no translation of.
 using TextTranslator = std::string (*)(const char* context, const char* text, int32_t count);
 
-// The window sets Qt's translation here; without one every text stays as written.
+// The program sets Qt's translation here; without one every text stays as written.
 void SetTextTranslator(TextTranslator translator);
+
+// A text of `context` in the user's language, or as written where it has no translation.
+std::string TextIn(const char* context, const char* text);
 
 // A text of the "Game" context in the user's language. Without a translation, %n becomes
 // `count` and "(s)" reads as in English: "1 stone", "4 stones".

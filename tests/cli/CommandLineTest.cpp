@@ -28,7 +28,7 @@ class ParseCommandLineTest : public testing::TestWithParam<ParseCase> {};
 TEST_P(ParseCommandLineTest, Decides) {
     const CommandLineDecision decision = ParseCommandLine(GetParam().arguments);
     EXPECT_EQ(decision.action, GetParam().action);
-    EXPECT_EQ(decision.problem, GetParam().problem);
+    EXPECT_EQ(ProblemOf(decision), GetParam().problem);
     EXPECT_EQ(decision.startedFromMenu, GetParam().fromMenu);
 }
 
@@ -120,6 +120,34 @@ TEST(AnswerCommandLineTest, HelpAndVersionGoToStandardOutputAndSucceed) {
     EXPECT_TRUE(version.out.starts_with("tessary " TESSARY_VERSION "\n"));
     EXPECT_NE(version.out.find("GPL-3.0-or-later"), std::string::npos);
     EXPECT_EQ(version.err, "");
+}
+
+// The help and the licence are put together from texts a translation words on its own;
+// untranslated, they read to the last blank as they always have.
+TEST(AnswerCommandLineTest, HelpAndVersionArePrintedWhole) {
+    EXPECT_EQ(
+        AnswerFor({"--help"}).out,
+        "Usage: tessary [--help] [--version] [--from-menu] [Qt options]\n"
+        "Kalah, the sowing game of two rows of six bins, against a friend or the computer.\n"
+        "\n"
+        "  -h, --help       show this help and exit\n"
+        "      --version    show the version and exit\n"
+        "      --from-menu  keep the settings in $XDG_CONFIG_HOME/tessary (~/.config/tessary),\n"
+        "                   as the desktop's menu entry starts the game\n"
+        "\n"
+        "Qt's own options are passed on to Qt, among them -platform NAME, -style NAME,\n"
+        "-qwindowgeometry WIDTHxHEIGHT+X+Y and -reverse.\n"
+        "\n"
+        "The settings and running totals are kept in tessary.ini in the current folder,\n"
+        "or with --from-menu in the configuration folder.\n"
+        "See tessary(6) for the rules, the keys and the exit statuses.\n");
+    EXPECT_EQ(AnswerFor({"--version"}).out,
+              "tessary " TESSARY_VERSION
+              "\n"
+              "Copyright (C) 2026 The Tessary developers\n"
+              "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 TEST(AnswerCommandLineTest, AMistakeGivesAShortUsageOnStandardErrorAndStatusTwo) {

@@ -32,13 +32,14 @@ std::string Contents(const std::filesystem::path& path) {
 }
 
 // Runs the real program with an environment that names no display of any kind, so that
-// anything that reached Qt would fail instead of answering.
-ProgramRun RunProgram(const std::string& arguments) {
+// anything that reached Qt would fail instead of answering; `locale` sets the variables that
+// choose the language.
+ProgramRun RunProgram(const std::string& arguments, const std::string& locale = "") {
     const std::filesystem::path folder = testing::TempDir();
     const std::filesystem::path out = folder / "program-out.txt";
     const std::filesystem::path err = folder / "program-err.txt";
-    const std::string command = "env -i PATH=/usr/bin:/bin '" TESSARY_PROGRAM "' " + arguments +
-                                " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const std::string command = "env -i PATH=/usr/bin:/bin " + locale + " '" TESSARY_PROGRAM "' " +
+                                arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int result = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(result)) << command;
     return {WEXITSTATUS(result), Contents(out), Contents(err)};
@@ -60,6 +61,50 @@ TEST(ProgramTest, AnswersItsOptionsWithoutADisplay) {
     EXPECT_EQ(wrong.out, "");
     EXPECT_TRUE(wrong.err.starts_with("tessary: unknown option '--no-such-option'\n")) << wrong.err;
 }
+
+struct LanguageCase {
+    std::string locale;
+    std::string helpStart;
+    std::string error;
+};
+
+class TranslatedProgramTest : public testing::TestWithParam<LanguageCase> {};
+
+// The answers come in the user's language without a display, with the same exit statuses.
+TEST_P(TranslatedProgramTest, AnswersInTheUsersLanguage) {
+    const ProgramRun help = RunProgram("--help", GetParam().locale);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with(GetParam().helpStart)) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const ProgramRun wrong = RunProgram("--no-such-option", GetParam().locale);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TranslatedProgramTest,
+    testing::Values(
+        LanguageCase{"LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8",
+                     "Aufruf: tessary [--help] [--version] [--from-menu] [Qt-Optionen]\n"
+                     "Kalaha, das Mancala-Spiel ",
+                     "tessary: unbekannte Option „--no-such-option“\n"
+                     "Aufruf: tessary [--help] [--version] [--from-menu] [Qt-Optionen]\n"
+                     "Mehr dazu mit „tessary --help“.\n"},
+        LanguageCase{"LANG=C LC_ALL=fr_FR.UTF-8",
+                     "Usage\u00a0: tessary [--help] [--version] [--from-menu] [options de Qt]\n",
+                     "tessary: option inconnue «\u00a0--no-such-option\u00a0»\n"
+                     "Usage\u00a0: tessary [--help] [--version] [--from-menu] [options de Qt]\n"
+                     "Essaie «\u00a0tessary --help\u00a0» pour en savoir plus.\n"},
+        LanguageCase{"LANG=de_DE.UTF-8 LANGUAGE=es", "Uso: tessary [--help]",
+                     "tessary: opción desconocida «--no-such-option»\n"
+                     "Uso: tessary [--help] [--version] [--from-menu] [opciones de Qt]\n"
+                     "Prueba «tessary --help» para más información.\n"},
+        LanguageCase{"LANG=en_GB.UTF-8 LANGUAGE=en", "Usage: tessary [--help]",
+                     "tessary: unknown option '--no-such-option'\n"
+                     "Usage: tessary [--help] [--version] [--from-menu] [Qt options]\n"
+                     "Try 'tessary --help' for more information.\n"}));
 
 // The game between two computers, as fast as it goes: its first game is played, with its trace,
 // before the window shows.
