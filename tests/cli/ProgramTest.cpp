@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,15 +35,20 @@ std::string Contents(const std::filesystem::path& path) {
 // Runs the real program with an environment that names no display of any kind, so that
 // anything that reached Qt would fail instead of answering; `locale` sets the variables that
 // choose the language.
+// The output goes to a folder of the run's own: ctest runs the cases of this file side by side.
 ProgramRun RunProgram(const std::string& arguments, const std::string& locale = "") {
-    const std::filesystem::path folder = testing::TempDir();
-    const std::filesystem::path out = folder / "program-out.txt";
-    const std::filesystem::path err = folder / "program-err.txt";
+    std::string pattern = testing::TempDir() + "tessary-answer-XXXXXX";
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path out = folder / "out.txt";
+    const std::filesystem::path err = folder / "err.txt";
     const std::string command = "env -i PATH=/usr/bin:/bin " + locale + " '" TESSARY_PROGRAM "' " +
                                 arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int result = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(result)) << command;
-    return {WEXITSTATUS(result), Contents(out), Contents(err)};
+    ProgramRun run{WEXITSTATUS(result), Contents(out), Contents(err)};
+    std::filesystem::remove_all(folder);
+    return run;
 }
 
 TEST(ProgramTest, AnswersItsOptionsWithoutADisplay) {
@@ -63,10 +69,15 @@ TEST(ProgramTest, AnswersItsOptionsWithoutADisplay) {
 }
 
 struct LanguageCase {
+    std::string name;
     std::string locale;
     std::string helpStart;
     std::string error;
 };
+
+void PrintTo(const LanguageCase& language, std::ostream* out) {
+    *out << language.locale;
+}
 
 class TranslatedProgramTest : public testing::TestWithParam<LanguageCase> {};
 
@@ -86,25 +97,26 @@ TEST_P(TranslatedProgramTest, AnswersInTheUsersLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, TranslatedProgramTest,
     testing::Values(
-        LanguageCase{"LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8",
+        LanguageCase{"German", "LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8",
                      "Aufruf: tessary [--help] [--version] [--from-menu] [Qt-Optionen]\n"
                      "Kalaha, das Mancala-Spiel ",
                      "tessary: unbekannte Option „--no-such-option“\n"
                      "Aufruf: tessary [--help] [--version] [--from-menu] [Qt-Optionen]\n"
                      "Mehr dazu mit „tessary --help“.\n"},
-        LanguageCase{"LANG=C LC_ALL=fr_FR.UTF-8",
+        LanguageCase{"FrenchByLcAll", "LANG=C LC_ALL=fr_FR.UTF-8",
                      "Usage\u00a0: tessary [--help] [--version] [--from-menu] [options de Qt]\n",
                      "tessary: option inconnue «\u00a0--no-such-option\u00a0»\n"
                      "Usage\u00a0: tessary [--help] [--version] [--from-menu] [options de Qt]\n"
                      "Essaie «\u00a0tessary --help\u00a0» pour en savoir plus.\n"},
-        LanguageCase{"LANG=de_DE.UTF-8 LANGUAGE=es", "Uso: tessary [--help]",
+        LanguageCase{"SpanishByLanguage", "LANG=de_DE.UTF-8 LANGUAGE=es", "Uso: tessary [--help]",
                      "tessary: opción desconocida «--no-such-option»\n"
                      "Uso: tessary [--help] [--version] [--from-menu] [opciones de Qt]\n"
                      "Prueba «tessary --help» para más información.\n"},
-        LanguageCase{"LANG=en_GB.UTF-8 LANGUAGE=en", "Usage: tessary [--help]",
+        LanguageCase{"English", "LANG=en_GB.UTF-8 LANGUAGE=en", "Usage: tessary [--help]",
                      "tessary: unknown option '--no-such-option'\n"
                      "Usage: tessary [--help] [--version] [--from-menu] [Qt options]\n"
-                     "Try 'tessary --help' for more information.\n"}));
+                     "Try 'tessary --help' for more information.\n"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
 // The game between two computers, as fast as it goes: its first game is played, with its trace,
 // before the window shows.
