@@ -209,8 +209,9 @@ check_nothing_stale() {
     fi
 }
 
-# Anything but Orca's echo of a key, a word and a space: what the focus change says.
-readonly focus_told='[^[:alnum:] ]|[[:alnum:]] +[[:alnum:]]'
+# What Orca says of a control that gets the focus: its kind, last. Not what it says of the one
+# the focus left ("Text unselected."), which may come first.
+readonly focus_told='(check box|radio button|push button|combo box| text)\.?( (not )?checked\.)?$'
 
 # Tab until `name` has the focus; Tab goes New, Options, About, Exit and round again. Each Tab
 # is answered by the first button named after it.
