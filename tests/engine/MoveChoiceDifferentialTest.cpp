@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "rules/SearchEngine.h"
 #include "support/CapturedOutput.h"
+#include "support/CasePreparation.h"
 #include "support/RandomPositions.h"
 #include "support/ReferenceAdjustStrength.h"
 #include "support/ReferenceEngine.h"
@@ -128,20 +129,7 @@ ChoiceCase RandomChoiceCase(uint32_t seed, const OptionPair& options) {
 
 template <class Engine>
 void Prepare(Engine& engine, const ChoiceCase& c) {
-    for (int i = 0; i < kPitCount; ++i) {
-        engine.board.pits[i] = c.board.pits[i];
-        engine.board.delta[i] = 1000 + i;
-    }
-    engine.board.turn = c.board.turn;
-    engine.board.takeStealer = c.board.takeStealer;
-    engine.board.skipOpponent = c.board.skipOpponent;
-    for (int e = 0; e < kHistorySize; ++e) {
-        engine.history[e].move = e % 13;
-        for (int i = 0; i < kPitCount; ++i) engine.history[e].delta[i] = e * kPitCount + i;
-    }
-    engine.historyCount = c.historyCount;
-    engine.maxDepth = c.maxDepth;
-    engine.maxSearchTime = c.maxSearchTime;
+    PrepareCase(engine, c);
     engine.randomness = c.randomness;
     engine.ply = 5;
 }

@@ -11,6 +11,7 @@
 
 #include "rules/SearchEngine.h"
 #include "support/CapturedOutput.h"
+#include "support/CasePreparation.h"
 #include "support/RandomPositions.h"
 #include "support/ReferenceEngine.h"
 #include "support/ScriptedClock.h"
@@ -107,20 +108,7 @@ SearchCase RandomCase(uint32_t seed, const OptionPair& options) {
 // it, and game records that it must leave alone.
 template <class Engine>
 void Prepare(Engine& engine, const SearchCase& c) {
-    for (int i = 0; i < kPitCount; ++i) {
-        engine.board.pits[i] = c.board.pits[i];
-        engine.board.delta[i] = 1000 + i;
-    }
-    engine.board.turn = c.board.turn;
-    engine.board.takeStealer = c.board.takeStealer;
-    engine.board.skipOpponent = c.board.skipOpponent;
-    for (int e = 0; e < kHistorySize; ++e) {
-        engine.history[e].move = e % 13;
-        for (int i = 0; i < kPitCount; ++i) engine.history[e].delta[i] = e * kPitCount + i;
-    }
-    engine.historyCount = c.historyCount;
-    engine.maxDepth = c.maxDepth;
-    engine.maxSearchTime = c.maxSearchTime;
+    PrepareCase(engine, c);
     engine.ply = 77;
     engine.nodeCount = 12345;
     engine.aborted = true;
