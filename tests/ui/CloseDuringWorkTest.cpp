@@ -137,7 +137,16 @@ INSTANTIATE_TEST_SUITE_P(Ways, CloseDuringFrameTest,
                                          CloseCase{Way::kExitButton, false, QMessageBox::No}),
                          CaseName);
 
-using KeptWindowTest = GameWindowTest;
+class KeptWindowTest : public GameWindowTest {
+  protected:
+    // Asks to close while the game works, and cancels at the question.
+    void CloseAndCancel() {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                     QMessageBox::Cancel);
+        window->close();
+    }
+};
 
 // Cancel keeps the window: the search begins anew and the computer moves, or the move being
 // shown goes on and is made.
@@ -147,12 +156,7 @@ TEST_F(KeptWindowTest, ComputerStillMovesAfterTheCloseQuestionIsCancelled) {
     ASSERT_EQ(0, std::remove("tessary.ini"));
     Click(window->PitButton(0));  // no free move: the computer thinks
     ASSERT_TRUE(CurrentGame().ComputerMoving());
-    {
-        ScriptedMessageBoxes boxes;
-        boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                     QMessageBox::Cancel);
-        window->close();
-    }
+    CloseAndCancel();
     EXPECT_TRUE(window->isVisible());
     ASSERT_TRUE(WaitUntilIdle());
     const std::vector<int32_t> moves = Moves();
@@ -168,12 +172,7 @@ TEST_F(KeptWindowTest, MoveShownGoesOnAfterTheCloseQuestionIsCancelled) {
     ASSERT_EQ(0, std::remove("tessary.ini"));
     Click(window->PitButton(2));
     ASSERT_TRUE(CurrentGame().Busy());
-    {
-        ScriptedMessageBoxes boxes;
-        boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                     QMessageBox::Cancel);
-        window->close();
-    }
+    CloseAndCancel();
     EXPECT_TRUE(window->isVisible());
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_EQ(std::vector<int32_t>{2}, Moves());
