@@ -63,15 +63,18 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Presses `key` and marks it in the transcript; `last_from` counts the texts spoken before it.
+hit() {
+    last_from=$(spoken_count)
+    echo "$last_from $1" >>"$keys_log"
+    xdotool key --clearmodifiers "$1"
+}
+
 # Presses `key` and waits until something matching `pattern` is spoken.
 press() {
     local key=$1 pattern=$2 seconds=${3:-10}
-    local from
-    from=$(spoken_count)
-    echo "$from $key" >>"$keys_log"
-    xdotool key --clearmodifiers "$key"
-    last_from=$from
-    wait_until_spoken "$pattern" "$seconds" "$from" 2>/dev/null && return 0
+    hit "$key"
+    wait_until_spoken "$pattern" "$seconds" "$last_from" 2>/dev/null && return 0
     fail "after $key nothing matched \"$pattern\""
     if ! kill -0 "$program_pid" 2>/dev/null; then
         fail "the program has ended"
@@ -198,13 +201,9 @@ check_moves() {
 # Nothing of an earlier move is spoken within `seconds` after `key`.
 check_nothing_stale() {
     local key=$1 what=$2 seconds=${3:-2}
-    local from
-    from=$(spoken_count)
-    echo "$from $key" >>"$keys_log"
-    xdotool key --clearmodifiers "$key"
-    last_from=$from
+    hit "$key"
     sleep "$seconds"
-    if spoken_after "$from" | grep -Eq "$move|Game over"; then
+    if spoken_after "$last_from" | grep -Eq "$move|Game over"; then
         fail "an old announcement was read out after $what"
     fi
 }
