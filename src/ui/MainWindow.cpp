@@ -58,9 +58,14 @@ MainWindow::MainWindow(SettingsPlace settingsPlace, QWidget* parent)
     connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::ShowNextFrame);
 }
 
-// A search still running is given up before the game it searches goes.
+// A search still running is told to give up, and owns what it works on; the dialogs and boxes
+// still open go before the game they would answer.
 MainWindow::~MainWindow() {
     PauseForClose();
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        dialog->disconnect(this);
+        delete dialog;
+    }
 }
 
 void MainWindow::MakeControls() {
@@ -120,10 +125,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_P) {
-        // The position is the worker's while the computer thinks; the one shown is as good.
-        const Board& position = game_.ComputerMoving() ? shownPosition_ : game_.Position();
-        Announce(PositionDescription(position, game_.PlayerOfSide(0), game_.PlayerOfSide(1),
-                                     game_.IsOver()));
+        Announce(PositionDescription(game_.Position(), game_.PlayerOfSide(0),
+                                     game_.PlayerOfSide(1), game_.IsOver()));
     } else if (key == Qt::Key_T) {
         const Totals top = game_.TopTotals();
         const Totals bottom = game_.BottomTotals();
@@ -135,7 +138,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// The position is not to be read while the computer thinks.
 void MainWindow::ChooseBinByKey(int32_t number) {
     if (game_.ComputerMoving()) {
         Announce(GameText(kComputerIsMoving));
@@ -160,7 +162,7 @@ int32_t MainWindow::PersonsSide() const {
     const Player top = game_.PlayerOfSide(1);
     if (bottom == Player::Human && top == Player::Computer) return 0;
     if (bottom == Player::Computer && top == Player::Human) return 1;
-    return shownPosition_.turn;
+    return game_.Position().turn;
 }
 
 void MainWindow::NewGameByPerson() {
@@ -180,15 +182,15 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     windowIcon().paint(&painter, x, y, kProgramIconSize, kProgramIconSize);
 }
 
-void MainWindow::StartThinking() {
-    thinking_ = new QFutureWatcher<int32_t>(this);
-    connect(thinking_, &QFutureWatcher<int32_t>::finished, this, [this] {
-        const int32_t bin = thinking_->result();
+void MainWindow::StartThinking(ThinkJob job) {
+    thinking_ = new QFutureWatcher<ThinkResult>(this);
+    connect(thinking_, &QFutureWatcher<ThinkResult>::finished, this, [this] {
+        const ThinkResult result = thinking_->result();
         thinking_->deleteLater();
         thinking_ = nullptr;
-        game_.PlayComputerMove(bin);
+        game_.PlayComputerMove(result);
     });
-    thinking_->setFuture(QtConcurrent::run([this] { return game_.Think(); }));
+    thinking_->setFuture(QtConcurrent::run([job]() mutable { return job.Run(); }));
 }
 
 void MainWindow::AnimateMove(std::vector<AnimationFrame> frames) {
@@ -237,17 +239,25 @@ void MainWindow::Announce(const std::string& text) {
 }
 
 // The window works on copies, taken back only on OK. Whichever way it closed, a computer that
-// is to move then moves at once.
+// is to move then moves at once. While the computer moves or a move is shown (the buttons
+// stay after the options when the computer is to move) Options and About do nothing: the game
+// they would change or cover is not at rest.
 void MainWindow::OnOptions() {
     if (!game_.Idle()) return;
     announcer_->Clear();
-    OptionsDialog options(game_.CurrentSettings(), this);
-    if (options.exec() == QDialog::Accepted) game_.ApplySettings(options.settings());
-    game_.ResumeAfterOptions();
+    auto* options = new OptionsDialog(game_.CurrentSettings(), this);
+    options->setAttribute(Qt::WA_DeleteOnClose);
+    connect(options, &QDialog::finished, this, [this, options](int result) {
+        if (result == QDialog::Accepted) game_.ApplySettings(options->settings());
+        game_.ResumeAfterOptions();
+    });
+    options->open();
 }
 
 void MainWindow::OnAbout() {
+    if (!game_.Idle()) return;
     announcer_->Clear();
-    AboutDialog about(this);
-    about.exec();
+    auto* about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }

@@ -31,8 +31,7 @@ void ShowTotal(QLabel* label, const QString& counts, int32_t total) {
 }  // namespace
 
 void MainWindow::PositionChanged() {
-    shownPosition_ = game_.Position();
-    ShowPosition(shownPosition_.pits, -1);
+    ShowPosition(game_.Position().pits, -1);
 }
 
 // `greyedSource` is the bin of a move being shown, greyed whatever it holds, or -1.

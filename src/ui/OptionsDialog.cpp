@@ -169,7 +169,8 @@ void OptionsDialog::WarnOfTwoComputersOnce() {
     const bool twoComputers =
         settings_.topPlayer == Player::Computer && settings_.bottomPlayer == Player::Computer;
     if (!twoComputers || warningShown_) return;
-    ShowMessageBox(Translate(kTwoComputersWarning), QMessageBox::Ok);
+    OpenMessageBox(this, Translate(kTwoComputersWarning), QMessageBox::Ok,
+                   [](QMessageBox::StandardButton) {});
     warningShown_ = true;
 }
 
@@ -228,9 +229,11 @@ bool OptionsDialog::ReadControls() {
         bool isNumber = false;
         const int32_t value = edit->text().toInt(&isNumber);
         if (!isNumber) {
-            ShowMessageBox(Translate(kNotANumber), QMessageBox::Ok);
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();  // ready to be typed over
+            OpenMessageBox(this, Translate(kNotANumber), QMessageBox::Ok,
+                           [edit](QMessageBox::StandardButton) {
+                               edit->setFocus(Qt::OtherFocusReason);
+                               edit->selectAll();  // ready to be typed over
+                           });
             return false;
         }
         SetSettingValue(settings_, row, value);

@@ -8,7 +8,7 @@
 class QButtonGroup;
 
 // The options window. It works on a copy of the settings it is given; its opener takes
-// settings() back only when exec() ends with Accepted.
+// settings() back only when it ends with Accepted.
 class OptionsDialog : public QDialog {
   public:
     explicit OptionsDialog(const Settings& settings, QWidget* parent = nullptr);

@@ -79,7 +79,9 @@ TEST_F(AboutDialogTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
         QTest::mouseClick(dialog.controls().Get(kIdOk), Qt::LeftButton);  // "Close"
     });
     OnAbout();
+    ASSERT_TRUE(person.WaitForOpenings(1));
     OnAbout();
+    ASSERT_TRUE(person.WaitForOpenings(2));
 
     ASSERT_EQ(2u, openings.size());
     EXPECT_EQ(openings[0], openings[1]) << "the list does not grow";
@@ -108,7 +110,7 @@ TEST_F(AboutDialogTest, HelpListIsNamedHelpAndCloseEndsTheWindow) {
         QTest::mouseClick(dialog.controls().Get(kIdOk), Qt::LeftButton);
     });
     OnAbout();
-    EXPECT_EQ(1, person.Openings());
+    EXPECT_TRUE(person.WaitForOpenings(1));
 }
 
 }  // namespace

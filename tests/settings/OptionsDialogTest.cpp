@@ -92,9 +92,9 @@ class OptionsDialogTest : public testing::Test {
                         int* result = nullptr) {
         ModalSteps<OptionsDialog> person(std::move(steps));
         OptionsDialog options(given);
-        const int ended = options.exec();
-        EXPECT_EQ(1, person.Openings());
-        if (result != nullptr) *result = ended;
+        options.open();
+        EXPECT_TRUE(person.WaitForOpenings(1));
+        if (result != nullptr) *result = options.result();
         return options.settings();
     }
 
@@ -487,7 +487,7 @@ TEST_F(OnOptionsTest, OkCopiesEveryValueBack) {
     const Game& played = game->CurrentGame();
     const Board before = played.Position();
     OnOptions();
-    ASSERT_EQ(1, person.Openings());
+    ASSERT_TRUE(person.WaitForOpenings(1));
     EXPECT_TRUE(SamePosition(before, played.Position())) << "a person to move: no move";
 
     const Settings settings = played.CurrentSettings();
@@ -511,7 +511,7 @@ TEST_F(OnOptionsTest, CancelCopiesNothingBack) {
     const Game& played = game->CurrentGame();
     const Board before = played.Position();
     OnOptions();
-    ASSERT_EQ(1, person.Openings());
+    ASSERT_TRUE(person.WaitForOpenings(1));
     EXPECT_TRUE(SamePosition(before, played.Position())) << "no move";
     const Settings settings = played.CurrentSettings();
     EXPECT_EQ(Player::Computer, settings.topPlayer);
@@ -546,7 +546,7 @@ TEST_P(ComputerToMoveTest, MovesAtOnceWithoutTheThinkingNote) {
         Click(dialog, GetParam());
     });
     OnOptions();
-    ASSERT_EQ(1, person.Openings());
+    ASSERT_TRUE(person.WaitForOpenings(1));
     EXPECT_TRUE(played.ComputerMoving()) << "it moves at once";
 
     const QLabel* thinking = Showing<QLabel>("Please be patient. I'm thinking...");

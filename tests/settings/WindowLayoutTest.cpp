@@ -34,8 +34,8 @@ void WhileShown(Dialog& dialog, const std::function<void(Dialog&)>& look) {
         look(shown);
         shown.reject();
     });
-    dialog.exec();
-    ASSERT_EQ(1, person.Openings());
+    dialog.open();
+    ASSERT_TRUE(person.WaitForOpenings(1));
 }
 
 // A picture of the window as drawn, in device pixels, read in the window's own coordinates.

@@ -64,6 +64,7 @@ class CloseDuringWorkTest : public GameWindowTest, public testing::WithParamInte
                 Click(Button(kIdcExit));
                 break;
         }
+        boxes.DeliverAnswers();
         return clock.elapsed();
     }
 

@@ -101,13 +101,16 @@ TEST_F(EndlessPlayTest, CloseRequestOrEscapeActsAtOnceBetweenTheGames) {
                 resultsAtQuestion = Results();
                 return c.saveAnswer;
             }
+            // The close comes once the Yes has begun the next game.
             if (Results() == 3) {
                 QTimer::singleShot(0, [this, &c] {
-                    if (c.escape) {
-                        QTest::keyClick(window.get(), Qt::Key_Escape);
-                    } else {
-                        window->close();
-                    }
+                    QTimer::singleShot(0, [this, &c] {
+                        if (c.escape) {
+                            QTest::keyClick(window.get(), Qt::Key_Escape);
+                        } else {
+                            window->close();
+                        }
+                    });
                 });
             }
             return Results() < 5 ? QMessageBox::Yes : QMessageBox::No;

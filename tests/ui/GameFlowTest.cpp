@@ -31,10 +31,9 @@ TEST_F(GameFlowTest, BinOfTheSideNotToMoveGetsOnlyTheNotice) {
         int32_t bin;
         const char* notice;
     };
-    const Case cases[] = {{0, 9, texts::kBottomsTurn},
-                          {0, 12, texts::kBottomsTurn},
-                          {1, 2, texts::kTopsTurn},
-                          {1, 0, texts::kTopsTurn}};
+    const Case cases[] = {{0, 9, texts::kBottomsTurn}, {0, 12, texts::kBottomsTurn},
+                          {0, 7, texts::kBottomsTurn}, {1, 2, texts::kTopsTurn},
+                          {1, 0, texts::kTopsTurn},    {1, 5, texts::kTopsTurn}};
     MainWindow& window = Open();
     ChangeSettings([](Settings& settings) { settings.topPlayer = Player::Human; });
     for (const Case& c : cases) {
@@ -44,6 +43,7 @@ TEST_F(GameFlowTest, BinOfTheSideNotToMoveGetsOnlyTheNotice) {
         ScriptedMessageBoxes boxes;
         boxes.Expect(c.notice, QMessageBox::Ok, QMessageBox::Ok);
         Click(window.PitButton(c.bin));
+        boxes.DeliverAnswers();
         EXPECT_TRUE(Moves().empty());
         EXPECT_EQ(c.turn, CurrentGame().Position().turn);
         EXPECT_EQ("4", window.PitButton(c.bin)->text().toStdString()) << c.bin;

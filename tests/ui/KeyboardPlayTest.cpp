@@ -70,12 +70,14 @@ TEST_F(KeyboardPlayTest, OnTheComputersTurnAndAfterTheEndADigitDoesWhatAClickDoe
     ScriptedMessageBoxes boxes;
     boxes.Expect(texts::kComputerBeatsPerson, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     Press(Qt::Key_6);  // top bin 6 into the top store: the top row is empty
+    boxes.DeliverAnswers();
     EXPECT_EQ(std::vector<int32_t>{12}, Moves());
     ASSERT_TRUE(CurrentGame().IsOver());
 
     CurrentGame().EngineForTesting().board.turn = 0;
     boxes.Expect(texts::kFinished, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     Press(Qt::Key_6);
+    boxes.DeliverAnswers();
     EXPECT_EQ(std::vector<int32_t>{12}, Moves());
     EXPECT_EQ(2u, boxes.Shown().size());
 }

@@ -74,6 +74,7 @@ TEST_P(CloseTest, AsksOnlyForAMissingFileAndWritesAsAnswered) {
         boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                      c.answer);
     CloseBy(c.way);
+    boxes.DeliverAnswers();
     EXPECT_EQ(!c.closes, window.isVisible());
     if (c.written) {
         EXPECT_THAT(ReadSettingsFile(), HasSubstr("\nrightWins 9\n"));
@@ -109,12 +110,14 @@ TEST_F(ShutdownTest, ExitAsksAgainAfterACancelledQuestion) {
         .Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                 QMessageBox::Yes);
     Click(Button(kIdcExit));
+    boxes.DeliverAnswers();
     EXPECT_TRUE(window.isVisible());
     Click(window.PitButton(2));
     EXPECT_TRUE(CurrentGame().Busy() || Moves().size() == 1) << "still playable";
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_EQ(std::vector<int32_t>{2}, Moves());
     Click(Button(kIdcExit));
+    boxes.DeliverAnswers();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(SettingsFileExists());
 }
@@ -139,6 +142,7 @@ TEST_F(ShutdownTest, FileThatCannotBeWrittenIsReportedAndKeepsTheWindowOnNo) {
                                         HasSubstr("Close anyway?")),
                          QMessageBox::Yes | QMessageBox::No, c.answer);
         CloseBy(c.way);
+        boxes.DeliverAnswers();
         EXPECT_EQ(!c.closes, window.isVisible());
     }
 }
@@ -189,6 +193,7 @@ TEST_F(ShutdownTest, FileThatWasNotReadIsKeptAtClose) {
         testing::AllOf(HasSubstr("\"tessary.ini\": File too large"), HasSubstr("Close anyway?")),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     Click(Button(kIdcExit));
+    boxes.DeliverAnswers();
     EXPECT_FALSE(shown.isVisible());
     EXPECT_EQ(std::uintmax_t{2} << 30, std::filesystem::file_size("tessary.ini"));
 }
