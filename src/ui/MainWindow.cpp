@@ -125,8 +125,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_P) {
-        Announce(PositionDescription(game_.Position(), game_.PlayerOfSide(0),
-                                     game_.PlayerOfSide(1), game_.IsOver()));
+        Announce(PositionDescription(game_.Position(), game_.PlayerOfSide(0), game_.PlayerOfSide(1),
+                                     game_.IsOver()));
     } else if (key == Qt::Key_T) {
         const Totals top = game_.TopTotals();
         const Totals bottom = game_.BottomTotals();

@@ -128,7 +128,7 @@ void MainWindow::SaveSettings(std::function<void(bool closing)> closing) {
                    [this, closing](QMessageBox::StandardButton answer) {
                        if (answer == QMessageBox::Yes) {
                            AfterSave(closing,
-                                         SaveSettingsAt(settingsPlace_, game_.CurrentSettings()));
+                                     SaveSettingsAt(settingsPlace_, game_.CurrentSettings()));
                        } else {
                            closing(answer == QMessageBox::No);
                        }
@@ -136,17 +136,14 @@ void MainWindow::SaveSettings(std::function<void(bool closing)> closing) {
 }
 
 // `failure` is why the file was not written, or empty when it was.
-void MainWindow::AfterSave(const std::function<void(bool closing)>& closing,
-                               std::string failure) {
+void MainWindow::AfterSave(const std::function<void(bool closing)>& closing, std::string failure) {
     if (failure.empty()) {
         closing(true);
         return;
     }
-    OpenMessageBox(this, CloseAnywayQuestion(settingsPlace_.path, failure),
-                   QMessageBox::Yes | QMessageBox::No,
-                   [closing](QMessageBox::StandardButton answer) {
-                       closing(answer == QMessageBox::Yes);
-                   });
+    OpenMessageBox(
+        this, CloseAnywayQuestion(settingsPlace_.path, failure), QMessageBox::Yes | QMessageBox::No,
+        [closing](QMessageBox::StandardButton answer) { closing(answer == QMessageBox::Yes); });
 }
 
 // What was told before a question is not news once it is answered.

@@ -56,7 +56,8 @@ TEST(MessageBoxTest, BoxOfAWindowThatWentAnswersNothing) {
     {
         QWidget owner;
         owner.show();
-        OpenMessageBox(&owner, "Save?", kYesNo, [&](QMessageBox::StandardButton) { answered = true; });
+        OpenMessageBox(&owner, "Save?", kYesNo,
+                       [&](QMessageBox::StandardButton) { answered = true; });
     }
     QTest::qWait(10);
     EXPECT_FALSE(answered);

@@ -31,7 +31,10 @@ class ModalSteps {
     // `milliseconds` instead of hanging.
     bool WaitForOpenings(int openings, int milliseconds = 5000) {
         return QTest::qWaitFor(
-            [&] { return openings_ >= openings && !running_ && QApplication::activeModalWidget() == outer_; },
+            [&] {
+                return openings_ >= openings && !running_ &&
+                       QApplication::activeModalWidget() == outer_;
+            },
             milliseconds);
     }
     // How many live now: a test leaves none behind.
