@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -164,6 +165,34 @@ TEST_F(GameFlowTest, NewGameLetsTheComputerOpenAndGivesTheButtonsBack) {
     EXPECT_EQ(0, CurrentGame().Position().turn);
     EXPECT_TRUE(CommandButtonsShown());
     EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
+}
+
+// After the options the computer to move moves with the command buttons shown: Options and
+// About then do nothing until it has moved, and open as usual afterwards.
+TEST_F(GameFlowTest, OptionsAndAboutWaitWhileTheComputerMoves) {
+    Open();
+    ChangeSettings([](Settings& settings) {
+        settings.bottomPlayer = Player::Computer;
+        settings.topPlayer = Player::Human;
+        settings.maxSearchTime = 300;
+    });
+    CurrentGame().ResumeAfterOptions();
+    ASSERT_TRUE(CurrentGame().ComputerMoving());
+    ASSERT_TRUE(CommandButtonsShown());
+    for (const int id : {kIdcAbout, kIdcOptions}) {
+        Click(Button(id));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << id;
+    }
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_FALSE(Moves().empty()) << "the computer moved";
+    for (const int id : {kIdcAbout, kIdcOptions}) {
+        Click(Button(id));
+        QWidget* opened = QApplication::activeModalWidget();
+        ASSERT_NE(nullptr, opened) << id;
+        opened->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <array>
@@ -139,6 +140,32 @@ TEST_F(KeyboardPlayTest, EscapeAfterKeyboardPlayEndsWithoutAskingOrWriting) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(SettingsFileExists());
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// While the computer thinks its command buttons are hidden: Return presses none of them (About
+// is the window's default), and a person who goes onto the board stays there when they return.
+TEST_F(KeyboardPlayTest, WhileTheComputerThinksReturnPressesNothingAndTheBoardKeepsTheFocus) {
+    MainWindow& window = Open();
+    ChangeSettings([](Settings& settings) { settings.maxSearchTime = 600; });
+    Button(kIdcNew)->setFocus();
+    Press(Qt::Key_1);  // hands the move to the computer
+    ASSERT_TRUE(CurrentGame().ComputerMoving());
+    ScriptedMessageBoxes boxes;
+    QSignalSpy aboutPressed(Button(kIdcAbout), &QPushButton::clicked);
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, aboutPressed.count());
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << "About opened";
+    Press(Qt::Key_Up);
+    QWidget* onBoard = window.focusWidget();
+    ASSERT_EQ(window.PitButton(1), onBoard) << "the first bin with stones of the person's row";
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_TRUE(Button(kIdcNew)->isVisible());
+    EXPECT_EQ(onBoard, window.focusWidget()) << "the returning buttons took the focus";
 }
 
 }  // namespace
