@@ -4,7 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "game/GameResult.h"
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 

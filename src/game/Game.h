@@ -6,8 +6,8 @@
 
 #include "game/GameObserver.h"
 #include "game/TurnLabel.h"
+#include "record/Settings.h"
 #include "rules/SearchEngine.h"
-#include "settings/Settings.h"
 
 // Games won and stones stored over all games by one side.
 struct Totals {

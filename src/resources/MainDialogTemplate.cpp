@@ -1,6 +1,6 @@
 #include "resources/MainDialogTemplate.h"
 
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "resources/OptionsDialogTemplate.h"
 
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "settings/FollowLinks.h"
 
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

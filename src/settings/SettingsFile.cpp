@@ -12,7 +12,7 @@
 
 #include "settings/FollowLinks.h"
 
-#include "settings/SettingsTable.h"
+#include "record/SettingsTable.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/Translatable.h"
-#include "settings/Settings.h"
+#include "record/Settings.h"
+#include "text/Translatable.h"
 
 inline constexpr const char* kSettingsFileName = "tessary.ini";
 

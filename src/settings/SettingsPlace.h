@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/Settings.h"
+#include "record/Settings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSavePlan.h"
 

@@ -12,9 +12,9 @@
 
 #include "game/MoveDescription.h"
 #include "game/PitName.h"
-#include "game/Translatable.h"
 #include "platform/TemplateLayout.h"
 #include "resources/MainDialogTemplate.h"
+#include "text/Translatable.h"
 #include "ui/AboutDialog.h"
 #include "ui/AccessibleRole.h"
 #include "ui/Announcer.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "platform/MessageBox.h"
+#include "record/SettingsTable.h"
 #include "resources/OptionsDialogTemplate.h"
-#include "settings/SettingsTable.h"
 #include "ui/DialogKeys.h"
 #include "ui/NumberFieldValidator.h"
 #include "ui/TranslatedTemplate.h"

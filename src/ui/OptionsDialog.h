@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "platform/TemplateLayout.h"
-#include "settings/Settings.h"
+#include "record/Settings.h"
 
 class QButtonGroup;
 

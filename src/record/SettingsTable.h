@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "record/Settings.h"
 #include "rules/SearchEngine.h"
-#include "settings/Settings.h"
 
 // The field of Settings that holds a setting. A flag stores any non-zero value as true.
 using SettingField = std::variant<int32_t Settings::*, bool Settings::*, Player Settings::*>;
