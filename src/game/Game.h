@@ -36,8 +36,8 @@ class Game {
     const Board& Position() const { return engine_.board; }
     Player PlayerOfSide(int32_t side) const;
     TurnLabel CurrentTurnLabel() const;
-    Totals TopTotals() const { return {settings_.leftWins, settings_.leftScore}; }
-    Totals BottomTotals() const { return {settings_.rightWins, settings_.rightScore}; }
+    Totals TopTotals() const { return {settings_.topWins, settings_.topScore}; }
+    Totals BottomTotals() const { return {settings_.bottomWins, settings_.bottomScore}; }
     bool IsOver() const { return gameOver_; }
     // An animated move is being shown.
     bool Busy() const { return busy_; }

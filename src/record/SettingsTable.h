@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <string_view>
 #include <variant>
 
@@ -11,35 +10,31 @@
 // The field of Settings that holds a setting. A flag stores any non-zero value as true.
 using SettingField = std::variant<int32_t Settings::*, bool Settings::*, Player Settings::*>;
 
-// One setting: its key in "tessary.ini", its field, the value a new record holds, the values the
-// Options window offers, and whether the file gets the value as held or reduced to 0 or 1.
+// One setting: its key in "tessary.ini", its field, the value a new record holds, and whether
+// the file gets the value as held or reduced to 0 or 1.
 struct SettingRow {
     std::string_view key;
     SettingField field;
     int32_t defaultValue;
-    int32_t minimum;
-    int32_t maximum;
     bool writtenAsFlag;
 };
 
-inline constexpr int32_t kAnyNumber = std::numeric_limits<int32_t>::max();
-
 // Every setting, in the order the file is written.
 inline constexpr SettingRow kSettingsTable[] = {
-    {"topPlayer", &Settings::topPlayer, 1, 0, 1, false},
-    {"bottomPlayer", &Settings::bottomPlayer, 0, 0, 1, false},
-    {"leftWins", &Settings::leftWins, 0, 0, kAnyNumber, false},
-    {"rightWins", &Settings::rightWins, 0, 0, kAnyNumber, false},
-    {"leftScore", &Settings::leftScore, 0, 0, kAnyNumber, false},
-    {"rightScore", &Settings::rightScore, 0, 0, kAnyNumber, false},
-    {"autoAdjust", &Settings::autoAdjust, 0, 0, 1, false},
-    {"maxSearchTime", &Settings::maxSearchTime, kDefaultMaxSearchTime, 0, kAnyNumber, false},
-    {"randomness", &Settings::randomness, kDefaultRandomness, 0, kAnyNumber, false},
-    {"animate?", &Settings::animate, 1, 0, 1, true},
-    {"animationDelay", &Settings::animationDelay, 300, 0, kAnyNumber, false},
-    {"switchFirstOnNew", &Settings::switchFirstOnNew, 1, 0, 1, false},
-    {"takeStealer", &Settings::takeStealer, kDefaultTakeStealer, 0, 1, false},
-    {"skipOpponent", &Settings::skipOpponent, kDefaultSkipOpponent, 0, 1, false},
+    {"topPlayer", &Settings::topPlayer, 1, false},
+    {"bottomPlayer", &Settings::bottomPlayer, 0, false},
+    {"leftWins", &Settings::topWins, 0, false},
+    {"rightWins", &Settings::bottomWins, 0, false},
+    {"leftScore", &Settings::topScore, 0, false},
+    {"rightScore", &Settings::bottomScore, 0, false},
+    {"autoAdjust", &Settings::autoAdjust, 0, false},
+    {"maxSearchTime", &Settings::maxSearchTime, kDefaultMaxSearchTime, false},
+    {"randomness", &Settings::randomness, kDefaultRandomness, false},
+    {"animate?", &Settings::animate, 1, true},
+    {"animationDelay", &Settings::animationDelay, 300, false},
+    {"switchFirstOnNew", &Settings::switchFirstOnNew, 1, false},
+    {"takeStealer", &Settings::takeStealer, kDefaultTakeStealer, false},
+    {"skipOpponent", &Settings::skipOpponent, kDefaultSkipOpponent, false},
 };
 
 // The value as the record holds it (a flag as 0 or 1, a player as its number).

@@ -79,10 +79,10 @@ void MainWindow::MakeControls() {
     topWaitText_ = controls.Get<QLabel>(kIdcTopWait);
     bottomYourMoveText_ = controls.Get<QLabel>(kIdcBottomYourMove);
     bottomWaitText_ = controls.Get<QLabel>(kIdcBottomWait);
-    leftWinsText_ = controls.Get<QLabel>(kIdcLeftWins);
-    rightWinsText_ = controls.Get<QLabel>(kIdcRightWins);
-    leftScoreText_ = controls.Get<QLabel>(kIdcLeftScore);
-    rightScoreText_ = controls.Get<QLabel>(kIdcRightScore);
+    topWinsText_ = controls.Get<QLabel>(kIdcTopWins);
+    bottomWinsText_ = controls.Get<QLabel>(kIdcBottomWins);
+    topScoreText_ = controls.Get<QLabel>(kIdcTopScore);
+    bottomScoreText_ = controls.Get<QLabel>(kIdcBottomScore);
 
     // The stores call nothing.
     for (int pit = 0; pit < kPitCount; ++pit) {

@@ -95,10 +95,10 @@ class MainWindow : public QDialog, private GameObserver {
     QLabel* topWaitText_ = nullptr;
     QLabel* bottomYourMoveText_ = nullptr;
     QLabel* bottomWaitText_ = nullptr;
-    QLabel* leftWinsText_ = nullptr;
-    QLabel* rightWinsText_ = nullptr;
-    QLabel* leftScoreText_ = nullptr;
-    QLabel* rightScoreText_ = nullptr;
+    QLabel* topWinsText_ = nullptr;
+    QLabel* bottomWinsText_ = nullptr;
+    QLabel* topScoreText_ = nullptr;
+    QLabel* bottomScoreText_ = nullptr;
     Announcer* announcer_ = nullptr;
     BoardCursor* cursor_ = nullptr;
     Board shownPosition_{};  // the last position made, readable while the computer thinks

@@ -82,15 +82,15 @@ void MainWindow::NameTurnLabels() {
 void MainWindow::ShowTotals() {
     const Totals top = game_.TopTotals();
     const Totals bottom = game_.BottomTotals();
-    ShowTotal(leftScoreText_,
+    ShowTotal(topScoreText_,
               QCoreApplication::translate("MainWindow", "Top player's stones stored %1"),
               top.stones);
-    ShowTotal(rightScoreText_,
+    ShowTotal(bottomScoreText_,
               QCoreApplication::translate("MainWindow", "Bottom player's stones stored %1"),
               bottom.stones);
-    ShowTotal(rightWinsText_, QCoreApplication::translate("MainWindow", "Bottom player's wins %1"),
+    ShowTotal(bottomWinsText_, QCoreApplication::translate("MainWindow", "Bottom player's wins %1"),
               bottom.wins);
-    ShowTotal(leftWinsText_, QCoreApplication::translate("MainWindow", "Top player's wins %1"),
+    ShowTotal(topWinsText_, QCoreApplication::translate("MainWindow", "Top player's wins %1"),
               top.wins);
 }
 

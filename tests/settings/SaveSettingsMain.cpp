@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     Settings settings;
-    settings.leftWins = std::atoi(argv[2]);
+    settings.topWins = std::atoi(argv[2]);
     getppid();
     const std::string failure = WriteSettingsFile(argv[1], settings);
     getppid();

@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Settings WithLeftWins(int32_t wins) {
+Settings WithTopWins(int32_t wins) {
     Settings settings;
-    settings.leftWins = wins;
+    settings.topWins = wins;
     return settings;
 }
 
@@ -59,7 +59,7 @@ std::string StartAndPlan(const fs::path& file) {
     const SettingsFileRead read = ReadSettingsFile(file, settings);
     const SettingsSavePlan plan = PlanSettingsSave(file, read);
     return std::string(StateName(read.state)) + " (" + read.why + "), leftWins " +
-           std::to_string(settings.leftWins) + ", " + StepName(plan.step) + " (" + plan.failure +
+           std::to_string(settings.topWins) + ", " + StepName(plan.step) + " (" + plan.failure +
            ")";
 }
 
@@ -68,7 +68,7 @@ using SettingsSafetyTest = SettingsFolderTest;
 // A person's copies of the file, whatever their name, mode or text, and the temporary files
 // of saves still running, stay; only this user's temporary files of ended saves go.
 TEST_F(SettingsSafetyTest, OnlyAbandonedTemporaryFilesOfOursAreRemoved) {
-    const std::string text = FormatSettings(WithLeftWins(7));
+    const std::string text = FormatSettings(WithTopWins(7));
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(getpid());
     struct Entry {
@@ -144,7 +144,7 @@ TEST_F(SettingsSafetyTest, TemporaryFileOfARunningSaveStays) {
     close(probe);
 
     RemoveSettingsLeftovers(file);
-    ASSERT_EQ("", WriteSettingsFile(file, WithLeftWins(2)));
+    ASSERT_EQ("", WriteSettingsFile(file, WithTopWins(2)));
     EXPECT_TRUE(fs::exists(other.path));
     ASSERT_EQ(0, rename(other.path.c_str(), file.c_str()));
     close(other.fd);
@@ -293,7 +293,7 @@ TEST_P(SettingsLinkTest, LinkIsFollowedOnlyWhereTheKernelsRuleWould) {
     const auto startAndClose = [&] {
         RemoveSettingsLeftovers(link);
         const std::string plan = StartAndPlan(link);
-        return plan + "; save: " + WriteSettingsFile(link, WithLeftWins(9));
+        return plan + "; save: " + WriteSettingsFile(link, WithTopWins(9));
     };
     const std::string outcome = c.asNobody ? AsAnOrdinaryUser(startAndClose) : startAndClose();
     const std::string refusal = "Cannot save the settings to \"" + link.string() +
@@ -301,7 +301,7 @@ TEST_P(SettingsLinkTest, LinkIsFollowedOnlyWhereTheKernelsRuleWould) {
                                 "folder";
     if (c.followed) {
         EXPECT_EQ("read (), leftWins 7, write (); save: ", outcome);
-        EXPECT_EQ(FormatSettings(WithLeftWins(9)), ReadAll(target));
+        EXPECT_EQ(FormatSettings(WithTopWins(9)), ReadAll(target));
     } else {
         EXPECT_EQ(
             "unreadable (Symbolic link of another user in a sticky, world-writable "

@@ -23,8 +23,8 @@ using namespace std::string_literals;
 
 void PrintTo(const Settings& s, std::ostream* os) {
     *os << "{top " << static_cast<int>(s.topPlayer) << ", bottom "
-        << static_cast<int>(s.bottomPlayer) << ", wins " << s.leftWins << "/" << s.rightWins
-        << ", score " << s.leftScore << "/" << s.rightScore << ", autoAdjust " << s.autoAdjust
+        << static_cast<int>(s.bottomPlayer) << ", wins " << s.topWins << "/" << s.bottomWins
+        << ", score " << s.topScore << "/" << s.bottomScore << ", autoAdjust " << s.autoAdjust
         << ", time " << s.maxSearchTime << ", randomness " << s.randomness << ", animate "
         << s.animate << ", delay " << s.animationDelay << ", switchFirst " << s.switchFirstOnNew
         << ", takeStealer " << s.takeStealer << ", skipOpponent " << s.skipOpponent << "}";
@@ -55,10 +55,10 @@ Settings Unusual() {
     Settings s;
     s.topPlayer = Player{0};
     s.bottomPlayer = Player{2};
-    s.leftWins = 17;
-    s.rightWins = 2147483647;
-    s.leftScore = -2147483647 - 1;
-    s.rightScore = 905;
+    s.topWins = 17;
+    s.bottomWins = 2147483647;
+    s.topScore = -2147483647 - 1;
+    s.bottomScore = 905;
     s.autoAdjust = true;
     s.maxSearchTime = -250;
     s.randomness = 35;
@@ -83,7 +83,7 @@ TEST(SettingsFileTest, DefaultsAreTheConstructedValues) {
     const Settings s;
     EXPECT_EQ(s.topPlayer, Player::Computer);
     EXPECT_EQ(s.bottomPlayer, Player::Human);
-    EXPECT_EQ(s.leftWins + s.rightWins + s.leftScore + s.rightScore, 0);
+    EXPECT_EQ(s.topWins + s.bottomWins + s.topScore + s.bottomScore, 0);
     EXPECT_FALSE(s.autoAdjust);
     EXPECT_EQ(s.maxSearchTime, 4000);
     EXPECT_EQ(s.randomness, 0);
@@ -108,7 +108,7 @@ const ReadCase kReadCases[] = {
     {"BlanksOnly", "   \t\n\n", Settings{}},
     {"OneKeyChangesOnlyItsField", "randomness 35\n",
      Changed([](Settings& s) { s.randomness = 35; })},
-    {"LastLineWithoutLineFeed", "leftScore 12", Changed([](Settings& s) { s.leftScore = 12; })},
+    {"LastLineWithoutLineFeed", "leftScore 12", Changed([](Settings& s) { s.topScore = 12; })},
     {"BooleansAreReducedToOne", "autoAdjust 7\ntakeStealer -3\nskipOpponent 0\n",
      Changed([](Settings& s) {
          s.autoAdjust = true;
@@ -134,7 +134,7 @@ const ReadCase kReadCases[] = {
     {"NumberEndsAtFirstNonDigit", "topPlayer +12abc\nbottomPlayer 0x1F\n",
      Changed([](Settings& s) { s.topPlayer = Player{12}; })},
     {"LastReadableLineWins", "leftWins 3\nleftWins 5\nleftWins many\n",
-     Changed([](Settings& s) { s.leftWins = 5; })},
+     Changed([](Settings& s) { s.topWins = 5; })},
     {"HeaderLinesAreIgnored", "Tessary v1.2\n-----------------------\nOptions & Scores:\n",
      Settings{}},
     {"LargestValues", "maxSearchTime 2147483647\nrandomness -2147483648\n",
@@ -146,16 +146,16 @@ const ReadCase kReadCases[] = {
      "maxSearchTime 2147483648\nrandomness -2147483649\nleftWins 99999999999999999999\n",
      Settings{}},
     {"LeadingZerosDoNotOverflow", "leftWins 000000000000000000042\n",
-     Changed([](Settings& s) { s.leftWins = 42; })},
+     Changed([](Settings& s) { s.topWins = 42; })},
     {"KeyAtCharacter256OfALongLine", kLong + "topPlayer 0\n",
      Changed([](Settings& s) { s.topPlayer = Player{0}; })},
     {"ValueCutAtThePieceEnd", kLong + "topPlayer " + std::string(244, ' ') + "12\n",
      Changed([](Settings& s) { s.topPlayer = Player{1}; })},
     {"LoneCarriageReturnDoesNotEndALine", "leftWins 4\rrightWins 6\n",
-     Changed([](Settings& s) { s.leftWins = 4; })},
+     Changed([](Settings& s) { s.topWins = 4; })},
     {"TextAfterNulIsNotSeen", "leftWins 4\0 junk\nrightWins 6\n"s, Changed([](Settings& s) {
-         s.leftWins = 4;
-         s.rightWins = 6;
+         s.topWins = 4;
+         s.bottomWins = 6;
      })},
     {"NulBeforeKey", "\0topPlayer 5\n"s, Settings{}},
     {"NulInsideKeyOrBeforeValue", "top\0Player 5\ntopPlayer\0 5\n"s, Settings{}},
@@ -443,7 +443,7 @@ const BadFileCase kBadFiles[] = {
      Settings{}},
     {"KeyAcrossTheReadBufferEdge",
      [](const fs::path& p) { WriteAll(p, std::string(kReadBuffer - 5, 'x') + "\nleftWins 8\n"); },
-     State::Read, "", Changed([](Settings& s) { s.leftWins = 8; })},
+     State::Read, "", Changed([](Settings& s) { s.topWins = 8; })},
     {"HundredMegabytesOfJunkAroundTwoLines",
      [](const fs::path& p) {
          std::ofstream out(p, std::ios::binary);

@@ -91,18 +91,18 @@ TEST_F(AccessibleNamesTest, TurnLabelsSayWhoseMoveInWordsAndKeepTheirTexts) {
 TEST_F(AccessibleNamesTest, TotalsSayWhatTheyCountEndingInTheNumber) {
     Open();
     ChangeSettings([](Settings& settings) {
-        settings.leftWins = 3;
-        settings.rightWins = 5;
-        settings.leftScore = 120;
-        settings.rightScore = 98;
+        settings.topWins = 3;
+        settings.bottomWins = 5;
+        settings.topScore = 120;
+        settings.bottomScore = 98;
     });
     SetPosition({4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 0}, 0);
-    EXPECT_EQ("Top player's wins 3", SpokenName(Label(kIdcLeftWins)));
-    EXPECT_EQ("Bottom player's wins 5", SpokenName(Label(kIdcRightWins)));
-    EXPECT_EQ("Top player's stones stored 120", SpokenName(Label(kIdcLeftScore)));
-    EXPECT_EQ("Bottom player's stones stored 98", SpokenName(Label(kIdcRightScore)));
-    EXPECT_EQ("3", Label(kIdcLeftWins)->text().toStdString());
-    EXPECT_EQ("98", Label(kIdcRightScore)->text().toStdString());
+    EXPECT_EQ("Top player's wins 3", SpokenName(Label(kIdcTopWins)));
+    EXPECT_EQ("Bottom player's wins 5", SpokenName(Label(kIdcBottomWins)));
+    EXPECT_EQ("Top player's stones stored 120", SpokenName(Label(kIdcTopScore)));
+    EXPECT_EQ("Bottom player's stones stored 98", SpokenName(Label(kIdcBottomScore)));
+    EXPECT_EQ("3", Label(kIdcTopWins)->text().toStdString());
+    EXPECT_EQ("98", Label(kIdcBottomScore)->text().toStdString());
 }
 
 // What the window tells screen readers without taking the focus.

@@ -121,10 +121,10 @@ TEST_P(BadSettingsFileTest, StartsWithTheDefaultsOrTheReadableLinesAndSaysNothin
         EXPECT_EQ(store ? "0" : "4", window.PitButton(pit)->text().toStdString()) << pit;
     }
     EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
-    EXPECT_EQ(std::to_string(expected.leftWins), Label(kIdcLeftWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcRightWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcLeftScore)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcRightScore)->text().toStdString());
+    EXPECT_EQ(std::to_string(expected.topWins), Label(kIdcTopWins)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcBottomWins)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcTopScore)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcBottomScore)->text().toStdString());
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

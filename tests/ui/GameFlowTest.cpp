@@ -77,10 +77,10 @@ TEST_F(GameFlowTest, ComputerPlaysItsFreeMovesAndTheResultInOneRun) {
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_EQ((std::vector<int32_t>{0, 11, 12}), Moves());
     EXPECT_TRUE(CurrentGame().IsOver());
-    EXPECT_EQ("20", Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ("12", Label(kIdcLeftScore)->text().toStdString());
-    EXPECT_EQ("1", Label(kIdcRightWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcLeftWins)->text().toStdString());
+    EXPECT_EQ("20", Label(kIdcBottomScore)->text().toStdString());
+    EXPECT_EQ("12", Label(kIdcTopScore)->text().toStdString());
+    EXPECT_EQ("1", Label(kIdcBottomWins)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcTopWins)->text().toStdString());
     EXPECT_TRUE(CommandButtonsShown());
     EXPECT_FALSE(Label(kIdcThinking)->isVisible());
 }
@@ -108,10 +108,10 @@ TEST_F(GameFlowTest, PersonPlaysAWholeGameAgainstTheComputerByClicks) {
                            : bottom < top ? texts::kComputerBeatsPerson
                                           : texts::kDraw;
     EXPECT_EQ(expected, boxes.Shown()[0]);
-    EXPECT_EQ(std::to_string(bottom), Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ(std::to_string(top), Label(kIdcLeftScore)->text().toStdString());
-    EXPECT_EQ(bottom > top ? "1" : "0", Label(kIdcRightWins)->text().toStdString());
-    EXPECT_EQ(bottom < top ? "1" : "0", Label(kIdcLeftWins)->text().toStdString());
+    EXPECT_EQ(std::to_string(bottom), Label(kIdcBottomScore)->text().toStdString());
+    EXPECT_EQ(std::to_string(top), Label(kIdcTopScore)->text().toStdString());
+    EXPECT_EQ(bottom > top ? "1" : "0", Label(kIdcBottomWins)->text().toStdString());
+    EXPECT_EQ(bottom < top ? "1" : "0", Label(kIdcTopWins)->text().toStdString());
 }
 
 // The whole game is played in the window as shown, and its result asked with the board behind
@@ -130,9 +130,9 @@ TEST_F(GameFlowTest, TwoComputersPlayAWholeGameWithoutAClick) {
     EXPECT_TRUE(CurrentGame().Position().IsGameOver());
     EXPECT_GE(Moves().size(), 10u);
     EXPECT_EQ(std::to_string(CurrentGame().Position().pits[kBottomStore]),
-              Label(kIdcRightScore)->text().toStdString());
+              Label(kIdcBottomScore)->text().toStdString());
     EXPECT_EQ(std::to_string(CurrentGame().Position().pits[kTopStore]),
-              Label(kIdcLeftScore)->text().toStdString());
+              Label(kIdcTopScore)->text().toStdString());
     EXPECT_TRUE(CommandButtonsShown());
     EXPECT_TRUE(window.isVisible());
 }
@@ -149,8 +149,8 @@ TEST_F(GameFlowTest, YesAfterTheResultShowsTheNewGame) {
     EXPECT_FALSE(CurrentGame().IsOver());
     EXPECT_EQ("4", window.PitButton(0)->text().toStdString());
     EXPECT_EQ("0", window.PitButton(kBottomStore)->text().toStdString());
-    EXPECT_EQ("20", Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ("1", Label(kIdcRightWins)->text().toStdString());
+    EXPECT_EQ("20", Label(kIdcBottomScore)->text().toStdString());
+    EXPECT_EQ("1", Label(kIdcBottomWins)->text().toStdString());
 }
 
 // With the computer above, New hands it the first move; the buttons are back once it moved.

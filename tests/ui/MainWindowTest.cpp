@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, StartsWithTheDefaultsAndShowsTheStartPosition) {
         EXPECT_EQ(store ? "0" : "4", window.PitButton(pit)->text().toStdString()) << pit;
         EXPECT_EQ(!store, window.PitButton(pit)->isEnabled()) << pit;
     }
-    for (const int total : {kIdcLeftScore, kIdcRightScore, kIdcLeftWins, kIdcRightWins}) {
+    for (const int total : {kIdcTopScore, kIdcBottomScore, kIdcTopWins, kIdcBottomWins}) {
         EXPECT_EQ("0", Label(total)->text().toStdString());
     }
     EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
@@ -59,10 +59,10 @@ TEST_F(MainWindowTest, NewWindowHoldsExactlyTheDefaultsAndTakesEverySettingFromT
     Settings unusual;
     unusual.topPlayer = Player::Human;
     unusual.bottomPlayer = Player{2};  // neither kind moves by itself
-    unusual.leftWins = 3;
-    unusual.rightWins = 4;
-    unusual.leftScore = 5;
-    unusual.rightScore = 6;
+    unusual.topWins = 3;
+    unusual.bottomWins = 4;
+    unusual.topScore = 5;
+    unusual.bottomScore = 6;
     unusual.autoAdjust = true;
     unusual.maxSearchTime = 7;
     unusual.randomness = 8;
@@ -143,16 +143,16 @@ TEST_F(MainWindowTest, EmptyPitsAreGreyedAndTotalsPrintedInFull) {
     EXPECT_TRUE(window.PitButton(0)->isEnabled());
 
     ChangeSettings([](Settings& settings) {
-        settings.leftScore = 2147483647;
-        settings.rightScore = -35;
-        settings.leftWins = 123456;
-        settings.rightWins = 0;
+        settings.topScore = 2147483647;
+        settings.bottomScore = -35;
+        settings.topWins = 123456;
+        settings.bottomWins = 0;
     });
     SetPosition(kStart, 0);
-    EXPECT_EQ("2147483647", Label(kIdcLeftScore)->text().toStdString());
-    EXPECT_EQ("-35", Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ("123456", Label(kIdcLeftWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcRightWins)->text().toStdString());
+    EXPECT_EQ("2147483647", Label(kIdcTopScore)->text().toStdString());
+    EXPECT_EQ("-35", Label(kIdcBottomScore)->text().toStdString());
+    EXPECT_EQ("123456", Label(kIdcTopWins)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcBottomWins)->text().toStdString());
 }
 
 // The contrast ratio of the web's accessibility guidelines, from 1 to 21.

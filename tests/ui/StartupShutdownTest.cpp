@@ -68,7 +68,7 @@ TEST_P(CloseTest, AsksOnlyForAMissingFileAndWritesAsAnswered) {
     const CloseCase& c = GetParam();
     if (c.filePresent) WriteSettingsFile(kOldFile);
     MainWindow& window = Open();
-    ChangeSettings([](Settings& settings) { settings.rightWins = 9; });
+    ChangeSettings([](Settings& settings) { settings.bottomWins = 9; });
     ScriptedMessageBoxes boxes;
     if (c.answer != QMessageBox::NoButton)
         boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -153,9 +153,9 @@ TEST_F(ShutdownTest, SettingsAreShownAtStartAndAComputerBelowMovesAtOnce) {
     EXPECT_EQ(0, SideOf(Moves().front()));
     EXPECT_EQ(1, CurrentGame().Position().turn) << "the person above is to move";
     EXPECT_TRUE(Label(kIdcTopYourMove)->isVisible());
-    EXPECT_EQ("7", Label(kIdcLeftWins)->text().toStdString());
-    EXPECT_EQ("55", Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcRightWins)->text().toStdString())
+    EXPECT_EQ("7", Label(kIdcTopWins)->text().toStdString());
+    EXPECT_EQ("55", Label(kIdcBottomScore)->text().toStdString());
+    EXPECT_EQ("0", Label(kIdcBottomWins)->text().toStdString())
         << "too large for 32 bits: not taken";
     EXPECT_EQ(Button(kIdcAbout), window.focusWidget());
 }
