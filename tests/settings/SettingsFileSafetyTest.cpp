@@ -111,25 +111,49 @@ TEST_F(SettingsSafetyTest, OnlyAbandonedTemporaryFilesOfOursAreRemoved) {
     EXPECT_EQ(fs::perms(0600), fs::status(dir / "tessary.ini.backup").permissions());
 }
 
-// In a folder that two users share, each one's clean-up leaves the other's files alone.
+// In a folder that two users share, each one's clean-up leaves the other's files alone: in a
+// sticky folder the kernel would refuse to remove them anyway, in a plain world-writable one
+// only the program's owner check keeps them.
 TEST_F(SettingsSafetyTest, AnOrdinaryUserRemovesOnlyTheirOwnLeftovers) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of two owners";
     const std::string ended = std::to_string(EndedProcess());
     const fs::path roots = dir / (".tessary.ini." + ended + ".Root00");
     const fs::path nobodys = dir / (".tessary.ini." + ended + ".Nobody");
     const fs::path backup = dir / "tessary.ini.bak001";
-    for (const fs::path& path : {roots, nobodys, backup}) WriteAll(path, "topPlayer 1\n");
-    ASSERT_EQ(0, chown(nobodys.c_str(), kNobody, kNobody));
-    ASSERT_EQ(0, chown(backup.c_str(), kNobody, kNobody));
-    fs::permissions(dir, fs::perms(01777));
+    for (const mode_t folderMode : {01777, 0777}) {
+        SCOPED_TRACE(folderMode == 01777 ? "sticky folder" : "folder without the sticky bit");
+        for (const fs::path& path : {roots, nobodys, backup}) {
+            WriteAll(path, "topPlayer 1\n");
+            fs::permissions(path, fs::perms(0644));  // readable, so lockable by the other user
+        }
+        ASSERT_EQ(0, chown(nobodys.c_str(), kNobody, kNobody));
+        ASSERT_EQ(0, chown(backup.c_str(), kNobody, kNobody));
+        ASSERT_EQ(0, chmod(dir.c_str(), folderMode));
 
-    EXPECT_EQ("", AsAnOrdinaryUser([this] {
-                  RemoveSettingsLeftovers(file);
-                  return std::string();
-              }));
-    EXPECT_TRUE(fs::exists(roots));
-    EXPECT_FALSE(fs::exists(nobodys));
-    EXPECT_TRUE(fs::exists(backup));
+        EXPECT_EQ("", AsAnOrdinaryUser([this] {
+                      RemoveSettingsLeftovers(file);
+                      return std::string();
+                  }));
+        EXPECT_TRUE(fs::exists(roots));
+        EXPECT_FALSE(fs::exists(nobodys));
+        EXPECT_TRUE(fs::exists(backup));
+    }
+}
+
+// Through a link, the leftovers are those of saves to the file it leads to, in that file's
+// folder; the start finds them there as a save would.
+TEST_F(SettingsSafetyTest, LeftoversAreLookedForBesideTheLinksTarget) {
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    WriteAll(elsewhere / "kept.ini", "leftWins 7\n");
+    fs::create_symlink(elsewhere / "kept.ini", file);
+    const fs::path abandoned =
+        elsewhere / (".kept.ini." + std::to_string(EndedProcess()) + ".Ab12Cd");
+    WriteAll(abandoned, "topPlayer 1\n");
+
+    RemoveSettingsLeftovers(file);
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_EQ("leftWins 7\n", ReadAll(elsewhere / "kept.ini"));
 }
 
 // Another instance saving in the same folder holds its temporary file's lock; this process

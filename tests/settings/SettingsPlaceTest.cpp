@@ -115,6 +115,17 @@ TEST_F(SettingsPlaceTest, UnreadableEarlierFileIsNotTakenOver) {
     EXPECT_EQ(PlanSettingsSaveAt(place, load).step, SettingsSavePlan::Step::AskToCreate);
 }
 
+// A new file that is there but cannot be read is the one the person has now: the earlier
+// file does not stand in for it.
+TEST_F(SettingsPlaceTest, UnreadableNewFileIsNotTakenOverFromTheEarlierOne) {
+    WriteAll(place.earlierPath, FormatSettings(WithRandomness(35)));
+    fs::create_directories(place.path);
+    EXPECT_EQ(Load().randomness, Settings{}.randomness);
+    EXPECT_EQ(load.file.state, SettingsFileRead::State::Unreadable);
+    EXPECT_FALSE(load.fromEarlier);
+    EXPECT_EQ(PlanSettingsSaveAt(place, load).step, SettingsSavePlan::Step::AskToCloseAnyway);
+}
+
 TEST_F(SettingsPlaceTest, FolderThatCannotBeMadeIsReported) {
     WriteAll(dir / "home" / "config", "a file where the folder belongs\n");
     EXPECT_EQ(SaveSettingsAt(place, Settings{}),
