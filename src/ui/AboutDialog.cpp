@@ -98,11 +98,11 @@ const char* const kHelpLines[] = {
 
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent),
-      controls_(PlaceTemplate(this, TranslatedTemplate(AboutDialogTemplate(), "AboutDialog"))) {
+      controls_(PlaceTemplate(
+          this, TranslatedTemplate(AboutDialogTemplate(), staticMetaObject.className()))) {
     auto* helpList = controls_.Get<QListWidget>(kIdcHelpList);
-    helpList->setAccessibleName(QCoreApplication::translate("AboutDialog", "Help"));
-    for (const char* line : kHelpLines)
-        helpList->addItem(QCoreApplication::translate("AboutDialog", line));
+    helpList->setAccessibleName(tr("Help"));
+    for (const char* line : kHelpLines) helpList->addItem(tr(line));
     controls_.FocusFirstTabStop();
     connect(controls_.Get<QPushButton>(kIdOk), &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -6,6 +6,8 @@
 
 // The help window: the rules of the game and notes on the program, one line per list entry.
 class AboutDialog : public QDialog {
+    Q_OBJECT
+
   public:
     explicit AboutDialog(QWidget* parent = nullptr);
 

@@ -65,7 +65,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::MakeControls() {
     const TemplateControls controls =
-        PlaceTemplate(this, TranslatedTemplate(MainDialogTemplate(), "MainWindow"));
+        PlaceTemplate(this, TranslatedTemplate(MainDialogTemplate(), staticMetaObject.className()));
     for (int pit = 0; pit < kPitCount; ++pit) {
         pitButtons_[pit] = controls.Get<QPushButton>(kPitIds[pit]);
         NamePitButton(pitButtons_[pit], pit);

@@ -22,6 +22,8 @@ class QPushButton;
 // that runs the computer's search (Game::Think) and hands its bin back through a signal. The
 // move animation runs on a timer.
 class MainWindow : public QDialog, private GameObserver {
+    Q_OBJECT
+
   public:
     explicit MainWindow(QWidget* parent = nullptr);
     // Keeps the settings in `settingsPlace` rather than the working folder's "tessary.ini".

@@ -8,12 +8,11 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsPlace.h"
 #include "settings/SettingsSavePlan.h"
+#include "text/Translatable.h"
 #include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 
 namespace {
-
-constexpr const char* kContext = "MainWindow";
 
 constexpr const char* kCreateFileQuestion = QT_TRANSLATE_NOOP(
     "MainWindow",
@@ -24,21 +23,15 @@ std::string Translate(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str()).toStdString();
 }
 
-// The failure as CannotSaveSettings words it, in the user's language.
-std::string TranslatedFailure(const std::string& path, const std::string& failure) {
-    const std::string start = CannotSaveSettings(path, "");
-    if (!failure.starts_with(start)) return failure;
-    return QCoreApplication::translate("MainWindow", "Cannot save the settings to \"%1\": %2")
-        .arg(QString::fromStdString(path),
-             QString::fromStdString(Translate(kSettingsTextContext, failure.substr(start.size()))))
-        .toStdString();
-}
-
-std::string CloseAnywayQuestion(const std::string& path, const std::string& failure) {
-    return QCoreApplication::translate(
-               "MainWindow",
+// The settings code says why it cannot save; the window words it in the user's language.
+std::string CloseAnywayQuestion(const SettingsFailure& failure) {
+    const QString reason =
+        QCoreApplication::translate(kSettingsTextContext, ReasonText(failure).c_str());
+    const QString cannotSave = MainWindow::tr("Cannot save the settings to \"%1\": %2")
+                                   .arg(QString::fromStdString(failure.path), reason);
+    return MainWindow::tr(
                "%1\n\nClose anyway? The options and scores of this run will not be kept.")
-        .arg(QString::fromStdString(TranslatedFailure(path, failure)))
+        .arg(cannotSave)
         .toStdString();
 }
 
@@ -108,17 +101,17 @@ bool MainWindow::SaveSettings() {
     const SettingsSavePlan plan = PlanSettingsSaveAt(settingsPlace_, settingsAtStart_);
     if (plan.step == SettingsSavePlan::Step::AskToCreate) {
         const QMessageBox::StandardButton answer =
-            ShowMessageBox(Translate(kContext, kCreateFileQuestion),
+            ShowMessageBox(tr(kCreateFileQuestion).toStdString(),
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::No) return true;
         if (answer != QMessageBox::Yes) return false;
     }
-    const std::string failure = plan.step == SettingsSavePlan::Step::AskToCloseAnyway
-                                    ? plan.failure
-                                    : SaveSettingsAt(settingsPlace_, game_.CurrentSettings());
-    if (failure.empty()) return true;
-    return ShowMessageBox(CloseAnywayQuestion(settingsPlace_.path, failure),
-                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const SettingsFailure failure = plan.step == SettingsSavePlan::Step::AskToCloseAnyway
+                                        ? plan.failure
+                                        : SaveSettingsAt(settingsPlace_, game_.CurrentSettings());
+    if (!failure) return true;
+    return ShowMessageBox(CloseAnywayQuestion(failure), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 // What was told before a question is not news once it is answered.

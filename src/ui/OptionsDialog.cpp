@@ -52,7 +52,7 @@ constexpr const char* kTwoComputersWarning =
 constexpr const char* kNotANumber = QT_TRANSLATE_NOOP("OptionsDialog", "Please enter an integer.");
 
 std::string Translate(const char* text) {
-    return QCoreApplication::translate("OptionsDialog", text).toStdString();
+    return OptionsDialog::tr(text).toStdString();
 }
 
 // A kind that is neither counts as the computer here, as the window shows it.
@@ -84,12 +84,11 @@ QButtonGroup* GroupPlayer(QWidget* dialog, const QString& side, QAbstractButton*
 OptionsDialog::OptionsDialog(const Settings& settings, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
-      controls_(PlaceTemplate(this, TranslatedTemplate(OptionsDialogTemplate(), "OptionsDialog"))),
-      topPlayer_(GroupPlayer(this, QCoreApplication::translate("OptionsDialog", "Top player, %1"),
-                             controls_.Get<QRadioButton>(kIdcTopHuman),
+      controls_(PlaceTemplate(
+          this, TranslatedTemplate(OptionsDialogTemplate(), staticMetaObject.className()))),
+      topPlayer_(GroupPlayer(this, tr("Top player, %1"), controls_.Get<QRadioButton>(kIdcTopHuman),
                              controls_.Get<QRadioButton>(kIdcTopComputer))),
-      bottomPlayer_(GroupPlayer(this,
-                                QCoreApplication::translate("OptionsDialog", "Bottom player, %1"),
+      bottomPlayer_(GroupPlayer(this, tr("Bottom player, %1"),
                                 controls_.Get<QRadioButton>(kIdcBottomHuman),
                                 controls_.Get<QRadioButton>(kIdcBottomComputer))) {
     ValidateNumberFields();

@@ -10,6 +10,8 @@ class QButtonGroup;
 // The options window. It works on a copy of the settings it is given; its opener takes
 // settings() back only when exec() ends with Accepted.
 class OptionsDialog : public QDialog {
+    Q_OBJECT
+
   public:
     explicit OptionsDialog(const Settings& settings, QWidget* parent = nullptr);
 

@@ -7,13 +7,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "SettingsFolder.h"
+#include "WordedFailure.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSavePlan.h"
 #include "settings/SettingsTemporary.h"
@@ -58,9 +61,9 @@ std::string StartAndPlan(const fs::path& file) {
     Settings settings;
     const SettingsFileRead read = ReadSettingsFile(file, settings);
     const SettingsSavePlan plan = PlanSettingsSave(file, read);
-    return std::string(StateName(read.state)) + " (" + read.why + "), leftWins " +
-           std::to_string(settings.topWins) + ", " + StepName(plan.step) + " (" + plan.failure +
-           ")";
+    return std::string(StateName(read.state)) + " (" + ReasonText(read.why) + "), leftWins " +
+           std::to_string(settings.topWins) + ", " + StepName(plan.step) + " (" +
+           Worded(plan.failure) + ")";
 }
 
 using SettingsSafetyTest = SettingsFolderTest;
@@ -105,7 +108,7 @@ TEST_F(SettingsSafetyTest, OnlyAbandonedTemporaryFilesOfOursAreRemoved) {
 
     // A save clears up just the same, once the lock is let go.
     close(locked);
-    ASSERT_EQ("", WriteSettingsFile(file, Settings{}));
+    ASSERT_EQ("", Worded(WriteSettingsFile(file, Settings{})));
     EXPECT_FALSE(fs::exists(dir / (".tessary.ini." + ended + ".Locked")));
     EXPECT_EQ(text, ReadAll(dir / "tessary.ini.backup"));
     EXPECT_EQ(fs::perms(0600), fs::status(dir / "tessary.ini.backup").permissions());
@@ -168,7 +171,7 @@ TEST_F(SettingsSafetyTest, TemporaryFileOfARunningSaveStays) {
     close(probe);
 
     RemoveSettingsLeftovers(file);
-    ASSERT_EQ("", WriteSettingsFile(file, WithTopWins(2)));
+    ASSERT_EQ("", Worded(WriteSettingsFile(file, WithTopWins(2))));
     EXPECT_TRUE(fs::exists(other.path));
     ASSERT_EQ(0, rename(other.path.c_str(), file.c_str()));
     close(other.fd);
@@ -183,28 +186,30 @@ TEST_F(SettingsSafetyTest, SaveIsPlannedFromTheFileNowAndAtTheStart) {
         const char* name;
         bool fileThere;
         State stateAtStart;
-        const char* whyAtStart;
+        int errorAtStart;
         Step step;
         bool asksWhy;  // the question names the reason of the start
     };
     const Case cases[] = {
-        {"read at start and now", true, State::Read, "", Step::Write, false},
-        {"made by another instance meanwhile", true, State::Absent, "", Step::Write, false},
-        {"unreadable at start", true, State::Unreadable, "Permission denied",
-         Step::AskToCloseAnyway, true},
-        {"missing", false, State::Absent, "", Step::AskToCreate, false},
-        {"removed since an unreadable start", false, State::Unreadable, "File too large",
-         Step::AskToCreate, false},
+        {"read at start and now", true, State::Read, 0, Step::Write, false},
+        {"made by another instance meanwhile", true, State::Absent, 0, Step::Write, false},
+        {"unreadable at start", true, State::Unreadable, EACCES, Step::AskToCloseAnyway, true},
+        {"missing", false, State::Absent, 0, Step::AskToCreate, false},
+        {"removed since an unreadable start", false, State::Unreadable, EFBIG, Step::AskToCreate,
+         false},
     };
     for (const Case& c : cases) {
         fs::remove(file);
         if (c.fileThere) WriteAll(file, "leftWins 7\n");
-        const SettingsSavePlan plan = PlanSettingsSave(file, {c.stateAtStart, c.whyAtStart});
+        const SettingsFailure whyAtStart =
+            c.errorAtStart != 0 ? SystemFailure(file, c.errorAtStart) : SettingsFailure{};
+        const SettingsSavePlan plan = PlanSettingsSave(file, {c.stateAtStart, whyAtStart});
         EXPECT_EQ(c.step, plan.step) << c.name;
         const std::string failure =
-            c.asksWhy ? "Cannot save the settings to \"" + file.string() + "\": " + c.whyAtStart
+            c.asksWhy ? "Cannot save the settings to \"" + file.string() +
+                            "\": " + std::generic_category().message(c.errorAtStart)
                       : "";
-        EXPECT_EQ(failure, plan.failure) << c.name;
+        EXPECT_EQ(failure, Worded(plan.failure)) << c.name;
     }
 }
 
@@ -317,7 +322,7 @@ TEST_P(SettingsLinkTest, LinkIsFollowedOnlyWhereTheKernelsRuleWould) {
     const auto startAndClose = [&] {
         RemoveSettingsLeftovers(link);
         const std::string plan = StartAndPlan(link);
-        return plan + "; save: " + WriteSettingsFile(link, WithTopWins(9));
+        return plan + "; save: " + Worded(WriteSettingsFile(link, WithTopWins(9)));
     };
     const std::string outcome = c.asNobody ? AsAnOrdinaryUser(startAndClose) : startAndClose();
     const std::string refusal = "Cannot save the settings to \"" + link.string() +

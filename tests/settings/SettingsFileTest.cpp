@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "WordedFailure.h"
+
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
@@ -229,7 +231,7 @@ class SettingsDiskTest : public testing::Test {
 
 TEST_F(SettingsDiskTest, WrittenFileReadsBackWithFlagsAsZeroOrOne) {
     WriteAll(file, "randomness 90\nleftWins 3\na line added by hand\n");
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
 
     EXPECT_EQ(ReadAll(file), FormatSettings(Unusual()));
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
@@ -242,11 +244,11 @@ TEST_F(SettingsDiskTest, WrittenFileReadsBackWithFlagsAsZeroOrOne) {
 
 TEST_F(SettingsDiskTest, NewFileGetsTheUsualModeAndAnOldFileKeepsItsOwn) {
     const mode_t mask = umask(022);
-    ASSERT_EQ(WriteSettingsFile(file, Settings{}), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Settings{})), "");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
 
     fs::permissions(file, fs::perms(0600));
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
     umask(mask);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
 }
@@ -256,7 +258,7 @@ TEST_F(SettingsDiskTest, WritingThroughASymbolicLinkKeepsTheLink) {
     fs::create_symlink(dir / "real" / "kept.ini", file);
     WriteAll(dir / "real" / "kept.ini", "old\n");
 
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(ReadAll(dir / "real" / "kept.ini"), FormatSettings(Unusual()));
     EXPECT_EQ(Entries(dir / "real"), std::vector<std::string>{"kept.ini"});
@@ -266,13 +268,13 @@ TEST_F(SettingsDiskTest, FailedWriteGivesAReasonAndLeavesNoTrace) {
     fs::create_directory(file);
     WriteAll(file / "inside", "kept");
 
-    const std::string reason = WriteSettingsFile(file, Settings{});
+    const std::string reason = Worded(WriteSettingsFile(file, Settings{}));
     EXPECT_NE(reason.find("tessary.ini"), std::string::npos) << reason;
     EXPECT_NE(reason.find("Is a directory"), std::string::npos) << reason;
     EXPECT_EQ(ReadAll(file / "inside"), "kept");
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
 
-    EXPECT_NE(WriteSettingsFile(dir / "missing" / kSettingsFileName, Settings{}), "");
+    EXPECT_NE(Worded(WriteSettingsFile(dir / "missing" / kSettingsFileName, Settings{})), "");
     EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
@@ -285,7 +287,7 @@ TEST_F(SettingsDiskTest, WriteThatStopsHalfWayLeavesTheOldFile) {
     small.rlim_cur = 100;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    const std::string reason = WriteSettingsFile(file, Unusual());
+    const std::string reason = Worded(WriteSettingsFile(file, Unusual()));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -305,11 +307,12 @@ TEST_F(SettingsDiskTest, PermissionsAreHonoured) {
     EXPECT_EQ(read, Settings{});
 
     fs::permissions(file, fs::perms(0444));
-    EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Permission denied"), std::string::npos);
+    EXPECT_NE(Worded(WriteSettingsFile(file, Unusual())).find("Permission denied"),
+              std::string::npos);
     EXPECT_EQ(ReadAll(file), "leftWins 3\n");
 
     fs::permissions(dir, fs::perms(0555));
-    EXPECT_NE(WriteSettingsFile(dir / "new.ini", Unusual()).find("Permission denied"),
+    EXPECT_NE(Worded(WriteSettingsFile(dir / "new.ini", Unusual())).find("Permission denied"),
               std::string::npos);
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
 }
@@ -338,7 +341,8 @@ TEST_F(SettingsDiskTest, FileInAReadOnlyFolderIsWrittenInPlace) {
     }
     fs::permissions(dir, fs::perms(0555));
 
-    EXPECT_EQ("", SaveAsAnOrdinaryUser([this] { return WriteSettingsFile(file, Unusual()); }));
+    EXPECT_EQ("",
+              SaveAsAnOrdinaryUser([this] { return Worded(WriteSettingsFile(file, Unusual())); }));
     EXPECT_EQ(ReadAll(file), FormatSettings(Unusual())) << "the old, longer text is cut off";
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
 }
@@ -350,7 +354,7 @@ TEST_F(SettingsDiskTest, FileOfAnotherOwnerOrWithSeveralLinksKeepsThemAll) {
     struct stat before;
     ASSERT_EQ(0, stat(file.c_str(), &before));
 
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
     struct stat after;
     ASSERT_EQ(0, stat(file.c_str(), &after));
     EXPECT_EQ(before.st_ino, after.st_ino);
@@ -360,7 +364,7 @@ TEST_F(SettingsDiskTest, FileOfAnotherOwnerOrWithSeveralLinksKeepsThemAll) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can save a file of another owner";
     fs::remove(dir / "copy.ini");
     ASSERT_EQ(0, chown(file.c_str(), kNobody, kNobody));
-    ASSERT_EQ(WriteSettingsFile(file, Settings{}), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Settings{})), "");
     ASSERT_EQ(0, stat(file.c_str(), &after));
     EXPECT_EQ(kNobody, after.st_uid);
     EXPECT_EQ(kNobody, after.st_gid);
@@ -385,9 +389,11 @@ TEST_F(SettingsDiskTest, LinkToADeviceIsNeitherReadNorReplaced) {
         fs::create_symlink(node, file);
 
         Settings read;
-        EXPECT_EQ("Not a regular file", ReadSettingsFile(file, read).why) << device.name;
+        EXPECT_EQ("Not a regular file", ReasonText(ReadSettingsFile(file, read).why))
+            << device.name;
         EXPECT_EQ(read, Settings{});
-        EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Not a regular file"), std::string::npos);
+        EXPECT_NE(Worded(WriteSettingsFile(file, Unusual())).find("Not a regular file"),
+                  std::string::npos);
         EXPECT_TRUE(fs::is_character_file(node)) << device.name;
         EXPECT_TRUE(fs::is_symlink(file));
     }
@@ -397,7 +403,7 @@ TEST_F(SettingsDiskTest, DanglingLinkGetsItsTargetCreatedAndStays) {
     fs::create_directory(dir / "real");
     fs::create_symlink(fs::path("real") / "kept.ini", file);
 
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(ReadAll(dir / "real" / "kept.ini"), FormatSettings(Unusual()));
     EXPECT_EQ(Entries(dir / "real"), std::vector<std::string>{"kept.ini"});
@@ -472,7 +478,7 @@ TEST_P(SettingsBadFileTest, ReadsOnlyARegularFileWithinTheLimitAndSaysNothing) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
     EXPECT_EQ(result.state, GetParam().state);
-    EXPECT_EQ(result.why, GetParam().why);
+    EXPECT_EQ(ReasonText(result.why), GetParam().why);
     EXPECT_EQ(read, GetParam().settings);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "SettingsFolder.h"
+#include "WordedFailure.h"
 #include "settings/SettingsFile.h"
 
 namespace fs = std::filesystem;
@@ -165,7 +166,7 @@ TEST_F(SettingsSaveKillTest, SecondInstanceLeavesTheFirstOnesSaveAlone) {
     }
     EXPECT_TRUE(temporarySeen);
     RemoveSettingsLeftovers(file);
-    EXPECT_EQ("", WriteSettingsFile(file, WithTopWins(5)));
+    EXPECT_EQ("", Worded(WriteSettingsFile(file, WithTopWins(5))));
     first.join();
     EXPECT_EQ(0, firstStatus) << "the first instance's save failed";
     EXPECT_EQ(newText, ReadAll(file));
