@@ -98,13 +98,13 @@ const char* const kHelpLines[] = {
 
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent),
-      controls_(PlaceTemplate(
+      controls_(PlaceTemplate<AboutDialogControls>(
           this, TranslatedTemplate(AboutDialogTemplate(), staticMetaObject.className()))) {
-    auto* helpList = controls_.Get<QListWidget>(kIdcHelpList);
+    QListWidget* helpList = controls_.helpList;
     helpList->setAccessibleName(tr("Help"));
     for (const char* line : kHelpLines) helpList->addItem(tr(line));
     controls_.FocusFirstTabStop();
-    connect(controls_.Get<QPushButton>(kIdOk), &QPushButton::clicked, this, &QDialog::accept);
+    connect(controls_.close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

@@ -25,16 +25,6 @@
 #include "ui/ProgramIcon.h"
 #include "ui/TranslatedTemplate.h"
 
-namespace {
-
-// The buttons of the pits in the order of their positions.
-constexpr int kPitIds[kPitCount] = {
-    kIdcPit0, kIdcPit1, kIdcPit2, kIdcPit3,  kIdcPit4,  kIdcPit5,  kIdcBottomStore,
-    kIdcPit7, kIdcPit8, kIdcPit9, kIdcPit10, kIdcPit11, kIdcPit12, kIdcTopStore,
-};
-
-}  // namespace
-
 // The program's main window, not a dialog of another: screen readers would otherwise read all
 // its labels again before every announcement.
 MainWindow::MainWindow(QWidget* parent) : MainWindow(WorkingFolderSettings(), parent) {}
@@ -64,25 +54,25 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::MakeControls() {
-    const TemplateControls controls =
-        PlaceTemplate(this, TranslatedTemplate(MainDialogTemplate(), staticMetaObject.className()));
+    const auto controls = PlaceTemplate<MainDialogControls>(
+        this, TranslatedTemplate(MainDialogTemplate(), staticMetaObject.className()));
     for (int pit = 0; pit < kPitCount; ++pit) {
-        pitButtons_[pit] = controls.Get<QPushButton>(kPitIds[pit]);
+        pitButtons_[pit] = controls.pits[pit];
         NamePitButton(pitButtons_[pit], pit);
     }
-    newButton_ = controls.Get<QPushButton>(kIdcNew);
-    optionsButton_ = controls.Get<QPushButton>(kIdcOptions);
-    aboutButton_ = controls.Get<QPushButton>(kIdcAbout);
-    exitButton_ = controls.Get<QPushButton>(kIdcExit);
-    thinkingText_ = controls.Get<QLabel>(kIdcThinking);
-    topYourMoveText_ = controls.Get<QLabel>(kIdcTopYourMove);
-    topWaitText_ = controls.Get<QLabel>(kIdcTopWait);
-    bottomYourMoveText_ = controls.Get<QLabel>(kIdcBottomYourMove);
-    bottomWaitText_ = controls.Get<QLabel>(kIdcBottomWait);
-    topWinsText_ = controls.Get<QLabel>(kIdcTopWins);
-    bottomWinsText_ = controls.Get<QLabel>(kIdcBottomWins);
-    topScoreText_ = controls.Get<QLabel>(kIdcTopScore);
-    bottomScoreText_ = controls.Get<QLabel>(kIdcBottomScore);
+    newButton_ = controls.newGame;
+    optionsButton_ = controls.options;
+    aboutButton_ = controls.about;
+    exitButton_ = controls.exit;
+    thinkingText_ = controls.thinking;
+    topYourMoveText_ = controls.topYourMove;
+    topWaitText_ = controls.topWait;
+    bottomYourMoveText_ = controls.bottomYourMove;
+    bottomWaitText_ = controls.bottomWait;
+    topWinsText_ = controls.topWins;
+    bottomWinsText_ = controls.bottomWins;
+    topScoreText_ = controls.topScore;
+    bottomScoreText_ = controls.bottomScore;
 
     // The stores call nothing.
     for (int pit = 0; pit < kPitCount; ++pit) {

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "platform/TemplateLayout.h"
 #include "record/Settings.h"
+#include "resources/OptionsDialogTemplate.h"
 
 class QButtonGroup;
 
@@ -17,8 +17,7 @@ class OptionsDialog : public QDialog {
 
     // The settings given, with the values the window shows replaced by the ones chosen.
     const Settings& settings() const { return settings_; }
-    // The window's controls by their template ids.
-    const TemplateControls& controls() const { return controls_; }
+    const OptionsDialogControls& controls() const { return controls_; }
 
     // OK ends the window only when every number field holds a number.
     void accept() override;
@@ -45,7 +44,7 @@ class OptionsDialog : public QDialog {
     void ShowValues();
 
     Settings settings_;
-    TemplateControls controls_;
+    OptionsDialogControls controls_;
     QButtonGroup* topPlayer_;
     QButtonGroup* bottomPlayer_;
     bool warningShown_ = false;  // the two-computers warning came up during this opening

@@ -120,11 +120,12 @@ TEST_P(BadSettingsFileTest, StartsWithTheDefaultsOrTheReadableLinesAndSaysNothin
         const bool store = pit == kBottomStore || pit == kTopStore;
         EXPECT_EQ(store ? "0" : "4", window.PitButton(pit)->text().toStdString()) << pit;
     }
-    EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
-    EXPECT_EQ(std::to_string(expected.topWins), Label(kIdcTopWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcBottomWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcTopScore)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcBottomScore)->text().toStdString());
+    EXPECT_TRUE(Label(&MainDialogControls::bottomYourMove)->isVisible());
+    EXPECT_EQ(std::to_string(expected.topWins),
+              Label(&MainDialogControls::topWins)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::bottomWins)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::topScore)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::bottomScore)->text().toStdString());
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -19,9 +19,9 @@ class GameFlowTest : public GameWindowTest {
 
     // While the computer's run of moves goes on, the thinking note stands in for the buttons.
     void ExpectThinking() const {
-        EXPECT_TRUE(Label(kIdcThinking)->isVisible());
-        EXPECT_FALSE(Button(kIdcNew)->isVisible());
-        EXPECT_FALSE(Button(kIdcExit)->isVisible());
+        EXPECT_TRUE(Label(&MainDialogControls::thinking)->isVisible());
+        EXPECT_FALSE(Button(&MainDialogControls::newGame)->isVisible());
+        EXPECT_FALSE(Button(&MainDialogControls::exit)->isVisible());
     }
 };
 
@@ -55,14 +55,14 @@ TEST_F(GameFlowTest, TwoPeopleTakeTurnsAndAFreeMoveKeepsTheTurn) {
     ChangeSettings([](Settings& settings) { settings.topPlayer = Player::Human; });
     Click(window.PitButton(2));  // four stones, the last into the own store
     EXPECT_EQ(0, CurrentGame().Position().turn);
-    EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
+    EXPECT_TRUE(Label(&MainDialogControls::bottomYourMove)->isVisible());
     Click(window.PitButton(5));
     EXPECT_EQ(1, CurrentGame().Position().turn);
-    EXPECT_TRUE(Label(kIdcTopYourMove)->isVisible());
+    EXPECT_TRUE(Label(&MainDialogControls::topYourMove)->isVisible());
     Click(window.PitButton(9));
     EXPECT_EQ((std::vector<int32_t>{2, 5, 9}), Moves());
     EXPECT_TRUE(CommandButtonsShown());
-    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::thinking)->isVisible());
 }
 
 // The computer has one bin of two stones: a free move that leaves one stone for another free
@@ -77,12 +77,12 @@ TEST_F(GameFlowTest, ComputerPlaysItsFreeMovesAndTheResultInOneRun) {
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_EQ((std::vector<int32_t>{0, 11, 12}), Moves());
     EXPECT_TRUE(CurrentGame().IsOver());
-    EXPECT_EQ("20", Label(kIdcBottomScore)->text().toStdString());
-    EXPECT_EQ("12", Label(kIdcTopScore)->text().toStdString());
-    EXPECT_EQ("1", Label(kIdcBottomWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcTopWins)->text().toStdString());
+    EXPECT_EQ("20", Label(&MainDialogControls::bottomScore)->text().toStdString());
+    EXPECT_EQ("12", Label(&MainDialogControls::topScore)->text().toStdString());
+    EXPECT_EQ("1", Label(&MainDialogControls::bottomWins)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::topWins)->text().toStdString());
     EXPECT_TRUE(CommandButtonsShown());
-    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::thinking)->isVisible());
 }
 
 TEST_F(GameFlowTest, PersonPlaysAWholeGameAgainstTheComputerByClicks) {
@@ -108,10 +108,12 @@ TEST_F(GameFlowTest, PersonPlaysAWholeGameAgainstTheComputerByClicks) {
                            : bottom < top ? texts::kComputerBeatsPerson
                                           : texts::kDraw;
     EXPECT_EQ(expected, boxes.Shown()[0]);
-    EXPECT_EQ(std::to_string(bottom), Label(kIdcBottomScore)->text().toStdString());
-    EXPECT_EQ(std::to_string(top), Label(kIdcTopScore)->text().toStdString());
-    EXPECT_EQ(bottom > top ? "1" : "0", Label(kIdcBottomWins)->text().toStdString());
-    EXPECT_EQ(bottom < top ? "1" : "0", Label(kIdcTopWins)->text().toStdString());
+    EXPECT_EQ(std::to_string(bottom),
+              Label(&MainDialogControls::bottomScore)->text().toStdString());
+    EXPECT_EQ(std::to_string(top), Label(&MainDialogControls::topScore)->text().toStdString());
+    EXPECT_EQ(bottom > top ? "1" : "0",
+              Label(&MainDialogControls::bottomWins)->text().toStdString());
+    EXPECT_EQ(bottom < top ? "1" : "0", Label(&MainDialogControls::topWins)->text().toStdString());
 }
 
 // The whole game is played in the window as shown, and its result asked with the board behind
@@ -130,9 +132,9 @@ TEST_F(GameFlowTest, TwoComputersPlayAWholeGameWithoutAClick) {
     EXPECT_TRUE(CurrentGame().Position().IsGameOver());
     EXPECT_GE(Moves().size(), 10u);
     EXPECT_EQ(std::to_string(CurrentGame().Position().pits[kBottomStore]),
-              Label(kIdcBottomScore)->text().toStdString());
+              Label(&MainDialogControls::bottomScore)->text().toStdString());
     EXPECT_EQ(std::to_string(CurrentGame().Position().pits[kTopStore]),
-              Label(kIdcTopScore)->text().toStdString());
+              Label(&MainDialogControls::topScore)->text().toStdString());
     EXPECT_TRUE(CommandButtonsShown());
     EXPECT_TRUE(window.isVisible());
 }
@@ -149,21 +151,21 @@ TEST_F(GameFlowTest, YesAfterTheResultShowsTheNewGame) {
     EXPECT_FALSE(CurrentGame().IsOver());
     EXPECT_EQ("4", window.PitButton(0)->text().toStdString());
     EXPECT_EQ("0", window.PitButton(kBottomStore)->text().toStdString());
-    EXPECT_EQ("20", Label(kIdcBottomScore)->text().toStdString());
-    EXPECT_EQ("1", Label(kIdcBottomWins)->text().toStdString());
+    EXPECT_EQ("20", Label(&MainDialogControls::bottomScore)->text().toStdString());
+    EXPECT_EQ("1", Label(&MainDialogControls::bottomWins)->text().toStdString());
 }
 
 // With the computer above, New hands it the first move; the buttons are back once it moved.
 TEST_F(GameFlowTest, NewGameLetsTheComputerOpenAndGivesTheButtonsBack) {
     Open();
-    Click(Button(kIdcNew));
+    Click(Button(&MainDialogControls::newGame));
     ExpectThinking();
     ASSERT_TRUE(WaitUntilIdle());
     ASSERT_FALSE(Moves().empty());
     EXPECT_EQ(1, SideOf(Moves().front()));
     EXPECT_EQ(0, CurrentGame().Position().turn);
     EXPECT_TRUE(CommandButtonsShown());
-    EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
+    EXPECT_TRUE(Label(&MainDialogControls::bottomYourMove)->isVisible());
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ TEST_F(KeyboardPlayTest, OnTheComputersTurnAndAfterTheEndADigitDoesWhatAClickDoe
 // Hiding the command buttons while the computer thinks must not leave the focus on Exit.
 TEST_F(KeyboardPlayTest, FocusReturnsAfterTheComputersMoveToTheControlThatHadIt) {
     MainWindow& window = Open();
-    for (QPushButton* focused : {Button(kIdcNew), Button(kIdcOptions), Button(kIdcAbout)}) {
+    for (QPushButton* focused :
+         {Button(&MainDialogControls::newGame), Button(&MainDialogControls::options),
+          Button(&MainDialogControls::about)}) {
         NewPosition(kStart, 0);
         focused->setFocus();
         Press(Qt::Key_1);  // hands the move to the computer
@@ -100,7 +102,7 @@ TEST_F(KeyboardPlayTest, NoButtonHoldsTheFocusWhileTheComputerMoves) {
     // Animated: the frames show the computer moving.
     WriteSettingsFile("maxSearchTime 10\nanimationDelay 0\n");
     MainWindow& window = Open();
-    Button(kIdcNew)->setFocus();
+    Button(&MainDialogControls::newGame)->setFocus();
     std::vector<const QWidget*> focusDuringFrames;
     onFrame = [&](int) { focusDuringFrames.push_back(window.focusWidget()); };
     Press(Qt::Key_1);
@@ -110,7 +112,7 @@ TEST_F(KeyboardPlayTest, NoButtonHoldsTheFocusWhileTheComputerMoves) {
     for (std::size_t frame = 7; frame < focusDuringFrames.size(); ++frame) {
         EXPECT_EQ(nullptr, focusDuringFrames[frame]) << "frame " << frame;
     }
-    EXPECT_EQ(Button(kIdcNew), window.focusWidget());
+    EXPECT_EQ(Button(&MainDialogControls::newGame), window.focusWidget());
 }
 
 // The computer's only move captures the focused bottom bin 4: it can hold the focus no more, and
