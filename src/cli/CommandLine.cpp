@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 

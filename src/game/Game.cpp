@@ -6,7 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "game/GameResult.h"
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 
@@ -175,12 +175,12 @@ void Game::MakeMove(int32_t bin) {
 void Game::EndOfGame() {
     const int32_t bottomStore = engine_.board.pits[kBottomStore];
     const int32_t topStore = engine_.board.pits[kTopStore];
-    AddTo(settings_.leftScore, topStore);
-    AddTo(settings_.rightScore, bottomStore);
+    AddTo(settings_.topScore, topStore);
+    AddTo(settings_.bottomScore, bottomStore);
     gameOver_ = true;
     const GameResult result =
         ResultOfGame(bottomStore, topStore, settings_.bottomPlayer, settings_.topPlayer);
-    if (result.winner >= 0) AddTo(result.winner == 0 ? settings_.rightWins : settings_.leftWins, 1);
+    if (result.winner >= 0) AddTo(result.winner == 0 ? settings_.bottomWins : settings_.topWins, 1);
     observer_.GameOver(bottomStore, topStore);
     Ask(Waiting::ResultQuestion, result.message);
 }

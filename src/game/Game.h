@@ -6,8 +6,8 @@
 #include "game/GameObserver.h"
 #include "game/ThinkJob.h"
 #include "game/TurnLabel.h"
+#include "record/Settings.h"
 #include "rules/SearchEngine.h"
-#include "settings/Settings.h"
 
 // Games won and stones stored over all games by one side.
 struct Totals {
@@ -37,8 +37,8 @@ class Game {
     const Board& Position() const { return engine_.board; }
     Player PlayerOfSide(int32_t side) const;
     TurnLabel CurrentTurnLabel() const;
-    Totals TopTotals() const { return {settings_.leftWins, settings_.leftScore}; }
-    Totals BottomTotals() const { return {settings_.rightWins, settings_.rightScore}; }
+    Totals TopTotals() const { return {settings_.topWins, settings_.topScore}; }
+    Totals BottomTotals() const { return {settings_.bottomWins, settings_.bottomScore}; }
     bool IsOver() const { return gameOver_; }
     // An animated move is being shown.
     bool Busy() const { return busy_; }

@@ -12,9 +12,9 @@
 
 #include "game/MoveDescription.h"
 #include "game/PitName.h"
-#include "game/Translatable.h"
 #include "platform/TemplateLayout.h"
 #include "resources/MainDialogTemplate.h"
+#include "text/Translatable.h"
 #include "ui/AboutDialog.h"
 #include "ui/AccessibleRole.h"
 #include "ui/Announcer.h"
@@ -24,16 +24,6 @@
 #include "ui/PitAccessible.h"
 #include "ui/ProgramIcon.h"
 #include "ui/TranslatedTemplate.h"
-
-namespace {
-
-// The buttons of the pits in the order of their positions.
-constexpr int kPitIds[kPitCount] = {
-    kIdcPit0, kIdcPit1, kIdcPit2, kIdcPit3,  kIdcPit4,  kIdcPit5,  kIdcBottomStore,
-    kIdcPit7, kIdcPit8, kIdcPit9, kIdcPit10, kIdcPit11, kIdcPit12, kIdcTopStore,
-};
-
-}  // namespace
 
 // The program's main window, not a dialog of another: screen readers would otherwise read all
 // its labels again before every announcement.
@@ -69,25 +59,25 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::MakeControls() {
-    const TemplateControls controls =
-        PlaceTemplate(this, TranslatedTemplate(MainDialogTemplate(), "MainWindow"));
+    const auto controls = PlaceTemplate<MainDialogControls>(
+        this, TranslatedTemplate(MainDialogTemplate(), staticMetaObject.className()));
     for (int pit = 0; pit < kPitCount; ++pit) {
-        pitButtons_[pit] = controls.Get<QPushButton>(kPitIds[pit]);
+        pitButtons_[pit] = controls.pits[pit];
         NamePitButton(pitButtons_[pit], pit);
     }
-    newButton_ = controls.Get<QPushButton>(kIdcNew);
-    optionsButton_ = controls.Get<QPushButton>(kIdcOptions);
-    aboutButton_ = controls.Get<QPushButton>(kIdcAbout);
-    exitButton_ = controls.Get<QPushButton>(kIdcExit);
-    thinkingText_ = controls.Get<QLabel>(kIdcThinking);
-    topYourMoveText_ = controls.Get<QLabel>(kIdcTopYourMove);
-    topWaitText_ = controls.Get<QLabel>(kIdcTopWait);
-    bottomYourMoveText_ = controls.Get<QLabel>(kIdcBottomYourMove);
-    bottomWaitText_ = controls.Get<QLabel>(kIdcBottomWait);
-    leftWinsText_ = controls.Get<QLabel>(kIdcLeftWins);
-    rightWinsText_ = controls.Get<QLabel>(kIdcRightWins);
-    leftScoreText_ = controls.Get<QLabel>(kIdcLeftScore);
-    rightScoreText_ = controls.Get<QLabel>(kIdcRightScore);
+    newButton_ = controls.newGame;
+    optionsButton_ = controls.options;
+    aboutButton_ = controls.about;
+    exitButton_ = controls.exit;
+    thinkingText_ = controls.thinking;
+    topYourMoveText_ = controls.topYourMove;
+    topWaitText_ = controls.topWait;
+    bottomYourMoveText_ = controls.bottomYourMove;
+    bottomWaitText_ = controls.bottomWait;
+    topWinsText_ = controls.topWins;
+    bottomWinsText_ = controls.bottomWins;
+    topScoreText_ = controls.topScore;
+    bottomScoreText_ = controls.bottomScore;
 
     // The stores call nothing.
     for (int pit = 0; pit < kPitCount; ++pit) {

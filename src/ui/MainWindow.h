@@ -24,6 +24,8 @@ class QPushButton;
 // signal; the move animation runs on a timer; questions, Options and About open without a loop
 // of their own and answer through their signals.
 class MainWindow : public QDialog, private GameObserver {
+    Q_OBJECT
+
   public:
     explicit MainWindow(QWidget* parent = nullptr);
     // Keeps the settings in `settingsPlace` rather than the working folder's "tessary.ini".
@@ -84,7 +86,8 @@ class MainWindow : public QDialog, private GameObserver {
     void LoadSettings();
     // Saves, asking first where it must, and then tells `closing` whether the window may go.
     void SaveSettings(std::function<void(bool closing)> closing);
-    void AfterSave(const std::function<void(bool closing)>& closing, std::string failure);
+    void AfterSave(const std::function<void(bool closing)>& closing,
+                   const SettingsFailure& failure);
 
     Game game_;
     SettingsPlace settingsPlace_;
@@ -99,10 +102,10 @@ class MainWindow : public QDialog, private GameObserver {
     QLabel* topWaitText_ = nullptr;
     QLabel* bottomYourMoveText_ = nullptr;
     QLabel* bottomWaitText_ = nullptr;
-    QLabel* leftWinsText_ = nullptr;
-    QLabel* rightWinsText_ = nullptr;
-    QLabel* leftScoreText_ = nullptr;
-    QLabel* rightScoreText_ = nullptr;
+    QLabel* topWinsText_ = nullptr;
+    QLabel* bottomWinsText_ = nullptr;
+    QLabel* topScoreText_ = nullptr;
+    QLabel* bottomScoreText_ = nullptr;
     Announcer* announcer_ = nullptr;
     BoardCursor* cursor_ = nullptr;
     std::string finalMove_;  // the last move of a game, told with its end

@@ -9,12 +9,11 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsPlace.h"
 #include "settings/SettingsSavePlan.h"
+#include "text/Translatable.h"
 #include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 
 namespace {
-
-constexpr const char* kContext = "MainWindow";
 
 constexpr const char* kCreateFileQuestion = QT_TRANSLATE_NOOP(
     "MainWindow",
@@ -25,21 +24,15 @@ std::string Translate(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str()).toStdString();
 }
 
-// The failure as CannotSaveSettings words it, in the user's language.
-std::string TranslatedFailure(const std::string& path, const std::string& failure) {
-    const std::string start = CannotSaveSettings(path, "");
-    if (!failure.starts_with(start)) return failure;
-    return QCoreApplication::translate("MainWindow", "Cannot save the settings to \"%1\": %2")
-        .arg(QString::fromStdString(path),
-             QString::fromStdString(Translate(kSettingsTextContext, failure.substr(start.size()))))
-        .toStdString();
-}
-
-std::string CloseAnywayQuestion(const std::string& path, const std::string& failure) {
-    return QCoreApplication::translate(
-               "MainWindow",
+// The settings code says why it cannot save; the window words it in the user's language.
+std::string CloseAnywayQuestion(const SettingsFailure& failure) {
+    const QString reason =
+        QCoreApplication::translate(kSettingsTextContext, ReasonText(failure).c_str());
+    const QString cannotSave = MainWindow::tr("Cannot save the settings to \"%1\": %2")
+                                   .arg(QString::fromStdString(failure.path), reason);
+    return MainWindow::tr(
                "%1\n\nClose anyway? The options and scores of this run will not be kept.")
-        .arg(QString::fromStdString(TranslatedFailure(path, failure)))
+        .arg(cannotSave)
         .toStdString();
 }
 
@@ -123,7 +116,7 @@ void MainWindow::SaveSettings(std::function<void(bool closing)> closing) {
         AfterSave(closing, SaveSettingsAt(settingsPlace_, game_.CurrentSettings()));
         return;
     }
-    OpenMessageBox(this, Translate(kContext, kCreateFileQuestion),
+    OpenMessageBox(this, tr(kCreateFileQuestion).toStdString(),
                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                    [this, closing](QMessageBox::StandardButton answer) {
                        if (answer == QMessageBox::Yes) {
@@ -135,14 +128,15 @@ void MainWindow::SaveSettings(std::function<void(bool closing)> closing) {
                    });
 }
 
-// `failure` is why the file was not written, or empty when it was.
-void MainWindow::AfterSave(const std::function<void(bool closing)>& closing, std::string failure) {
-    if (failure.empty()) {
+// `failure` says why the file was not written, if it was not.
+void MainWindow::AfterSave(const std::function<void(bool closing)>& closing,
+                           const SettingsFailure& failure) {
+    if (!failure) {
         closing(true);
         return;
     }
     OpenMessageBox(
-        this, CloseAnywayQuestion(settingsPlace_.path, failure), QMessageBox::Yes | QMessageBox::No,
+        this, CloseAnywayQuestion(failure), QMessageBox::Yes | QMessageBox::No,
         [closing](QMessageBox::StandardButton answer) { closing(answer == QMessageBox::Yes); });
 }
 

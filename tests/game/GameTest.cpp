@@ -111,8 +111,8 @@ TEST(GameTest, TwoPeoplePlayAWholeGameByBins) {
         settings.animationDelay = 0;
         settings.takeStealer = c.takeStealer;
         settings.skipOpponent = c.skipOpponent;
-        settings.leftScore = 100;
-        settings.rightWins = 7;
+        settings.topScore = 100;
+        settings.bottomWins = 7;
         Harness h(settings);
         Board rules = MakeBoard(kStart, 0, c.takeStealer, c.skipOpponent);
         h.observer.Answer(false);
@@ -333,10 +333,10 @@ TEST(GameTest, ResultAndTotalsFollowTheStoresAndThePlayers) {
         Settings settings = Quick();
         settings.bottomPlayer = c.bottomPlayer;
         settings.topPlayer = c.topPlayer;
-        settings.leftScore = c.topStones;
-        settings.rightScore = c.bottomStones;
-        settings.leftWins = 3;
-        settings.rightWins = 4;
+        settings.topScore = c.topStones;
+        settings.bottomScore = c.bottomStones;
+        settings.topWins = 3;
+        settings.bottomWins = 4;
         Harness h(settings);
         h.SetPosition({0, 0, 0, 0, 0, 1, c.bottomStore - 1, 10, 0, 0, 0, 0, 0, c.topStore}, 0);
         h.observer.Answer(false, c.message);
@@ -394,7 +394,7 @@ TEST(GameTest, FirstMoveChangesHandsOnlyInGamesWithSwitchingOn) {
 
 TEST(GameTest, NewGameHandsTheFirstMoveOverWhenSwitchingIsOn) {
     Settings settings = Quick();
-    settings.leftWins = 5;
+    settings.topWins = 5;
     Harness h(settings);
     h.Choose(0);
     const std::size_t before = h.observer.log.size();

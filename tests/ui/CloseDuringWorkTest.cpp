@@ -61,7 +61,7 @@ class CloseDuringWorkTest : public GameWindowTest, public testing::WithParamInte
                 QTest::keyClick(window.get(), Qt::Key_Escape);
                 break;
             case Way::kExitButton:
-                Click(Button(kIdcExit));
+                Click(Button(&MainDialogControls::exit));
                 break;
         }
         boxes.DeliverAnswers();

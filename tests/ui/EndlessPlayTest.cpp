@@ -76,8 +76,8 @@ TEST_F(EndlessPlayTest, StackStaysAsDeepAsInTheFirstGame) {
     EXPECT_LE(wins, kGames);
     EXPECT_GT(wins, 0);
     EXPECT_TRUE(CurrentGame().IsOver());
-    EXPECT_TRUE(Button(kIdcNew)->isVisible());
-    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
+    EXPECT_TRUE(Button(&MainDialogControls::newGame)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::thinking)->isVisible());
 }
 
 // A close request or an Escape right after a Yes acts at once, while the next game's first
