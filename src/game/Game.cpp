@@ -45,7 +45,10 @@ Settings Game::CurrentSettings() const {
     return settings;
 }
 
+// Moves made under other players or rules are not taken back under these.
 void Game::ApplySettings(const Settings& settings) {
+    StopHint();
+    moves_.Clear();
     settings_ = settings;
     engine_.maxSearchTime = settings.maxSearchTime;
     engine_.randomness = settings.randomness;
@@ -67,14 +70,17 @@ void Game::Start() {
 
 void Game::ChooseBin(int32_t bin) {
     if (!Idle()) return;
+    StopHint();
     Play(bin);
 }
 
 // The computer's opening moves in a game begun here may come before a chosen bin is tried.
 void Game::NewGame() {
     if (busy_ || thinking_ || Asking()) return;
+    StopHint();
     gameOver_ = false;
     engine_.ResetEngine();
+    moves_.Clear();
     if (settings_.switchFirstOnNew != 0) {
         whoGoesFirst_ = 1 - whoGoesFirst_;
         engine_.board.turn = whoGoesFirst_;
@@ -157,6 +163,7 @@ void Game::MakeMove(int32_t bin) {
     const Board& board = engine_.board;
     MoveReport move{board.turn, PlayerOfSide(board.turn), bin, StonesCaptured(board, bin), 0};
     engine_.DoMove(bin);
+    moves_.Made();
     move.nextSide = board.turn;
     observer_.PositionChanged();
     busy_ = false;
@@ -178,6 +185,7 @@ void Game::EndOfGame() {
     AddTo(settings_.topScore, topStore);
     AddTo(settings_.bottomScore, bottomStore);
     gameOver_ = true;
+    moves_.Clear();
     const GameResult result =
         ResultOfGame(bottomStore, topStore, settings_.bottomPlayer, settings_.topPlayer);
     if (result.winner >= 0) AddTo(result.winner == 0 ? settings_.bottomWins : settings_.topWins, 1);
@@ -211,6 +219,11 @@ void Game::StartThinking() {
 // The job searched a copy of this very position: nothing that changes the engine runs while
 // a choice is awaited. Its search state, limits and draws become the game's own.
 void Game::PlayComputerMove(const ThinkResult& result) {
+    if (result.job != 0 && result.job == awaitedHint_) {
+        awaitedHint_ = 0;
+        observer_.HintFound(result.bin);
+        return;
+    }
     if (!thinking_ || result.job != awaitedJob_) return;
     thinking_ = false;
     awaitedJob_ = 0;
@@ -223,6 +236,7 @@ void Game::PlayComputerMove(const ThinkResult& result) {
 void Game::StopThinking() {
     if (stopThinking_) stopThinking_->store(true);
     awaitedJob_ = 0;
+    StopHint();
 }
 
 void Game::ResumeThinking() {
@@ -245,4 +259,60 @@ void Game::EndComputerRun() {
     const int32_t bin = *pendingBin_;
     pendingBin_.reset();
     TryBin(bin);
+}
+
+bool Game::CanTakeBack() const {
+    if (gameOver_ || Asking()) return false;
+    if (busy_ && PlayerOfSide(SideOf(animatedBin_)) == Player::Human) return true;
+    return moves_.CanTakeBack(engine_, CurrentPlayers());
+}
+
+// The strength that the automatic adjustment set after the moves taken back stays: it follows
+// the games played, not the positions.
+void Game::TakeBack() {
+    if (!CanTakeBack()) return;
+    StopThinking();
+    thinking_ = false;
+    const bool personsMoveCut = busy_ && PlayerOfSide(SideOf(animatedBin_)) == Player::Human;
+    busy_ = false;
+    if (personsMoveCut) {
+        moves_.CutShort(animatedBin_);
+    } else {
+        moves_.TakeBack(engine_, CurrentPlayers());
+    }
+    observer_.PositionChanged();
+    Settle();
+}
+
+bool Game::CanForward() const {
+    return Idle() && !gameOver_ && moves_.CanForward();
+}
+
+void Game::Forward() {
+    if (!CanForward()) return;
+    StopHint();
+    moves_.Forward(engine_, CurrentPlayers());
+    observer_.PositionChanged();
+    if (!moves_.CanForward()) ComputerTurn();
+}
+
+bool Game::CanHint() const {
+    return Idle() && !gameOver_ && awaitedHint_ == 0 &&
+           PlayerOfSide(engine_.board.turn) == Player::Human;
+}
+
+// The search runs on a copy, like the computer's, and its draws stay there: the game's random
+// generator goes on as if no hint had been asked for.
+void Game::Hint() {
+    if (!CanHint()) return;
+    CSearchEngine engine = engine_;
+    engine.randomness = 0;
+    stopHint_ = std::make_shared<std::atomic<bool>>(false);
+    awaitedHint_ = ++jobsStarted_;
+    observer_.StartThinking(ThinkJob(awaitedHint_, engine, RandomState(), stopHint_));
+}
+
+void Game::StopHint() {
+    if (stopHint_) stopHint_->store(true);
+    awaitedHint_ = 0;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/GameObserver.h"
+#include "game/MoveLog.h"
 #include "game/ThinkJob.h"
 #include "game/TurnLabel.h"
 #include "record/Settings.h"
@@ -77,6 +78,24 @@ class Game {
     void StopThinking();
     void ResumeThinking();
 
+    // Takes back the person's last move and the computer's after it (see MoveLog), stopping the
+    // computer's search or a move being shown first; a move cut short is the one taken back
+    // when it is a person's. After a take-back a person is to move, and the computer waits.
+    // Nothing is taken back of a finished game, whose result is in the totals, nor while a
+    // question waits.
+    bool CanTakeBack() const;
+    void TakeBack();
+    // Makes again what the last take-back took back. Once everything taken back is made again,
+    // a computer to move moves, as it was about to when its move was taken back.
+    bool CanForward() const;
+    void Forward();
+    // Searches, as the computer would with the time per move and no randomness, for the person
+    // to move; the bin goes to the observer's HintFound and is not played. A move, a take-back,
+    // a new game or new settings drop a hint still searching, and so does StopHint.
+    bool CanHint() const;
+    void Hint();
+    void StopHint();
+
   private:
     enum class Waiting { Nothing, FinishedGameQuestion, ResultQuestion, Notice };
 
@@ -91,6 +110,7 @@ class Game {
     void StartThinking();
     void Settle();
     void EndComputerRun();
+    Players CurrentPlayers() const { return {settings_.bottomPlayer, settings_.topPlayer}; }
 
     GameObserver& observer_;
     CSearchEngine engine_;
@@ -109,4 +129,7 @@ class Game {
     uint64_t jobsStarted_ = 0;
     uint64_t awaitedJob_ = 0;  // 0: none, a stopped one included
     ThinkJob::StopFlag stopThinking_;
+    MoveLog moves_;
+    uint64_t awaitedHint_ = 0;  // 0: none
+    ThinkJob::StopFlag stopHint_;
 };

@@ -14,7 +14,7 @@ bool IsStore(int pit) {
 }
 
 std::string NumberOf(int pit) {
-    return std::to_string(pit - FirstBinOf(SideOf(pit)) + 1);
+    return std::to_string(NumberOfBin(pit));
 }
 
 }  // namespace
@@ -43,4 +43,8 @@ std::string PitAccessibleName(int pit, int32_t count) {
 
 int BinOfNumber(int side, int number) {
     return FirstBinOf(side) + number - 1;
+}
+
+int NumberOfBin(int pit) {
+    return pit - FirstBinOf(SideOf(pit)) + 1;
 }

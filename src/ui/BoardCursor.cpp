@@ -36,13 +36,23 @@ BoardCursor::BoardCursor(const std::array<QPushButton*, kPitCount>& pits,
 }
 
 void BoardCursor::EnterBoard() {
+    RememberCommandButton();
+    const int32_t side = hooks_.personsSide();
+    // Each player's first bin is on his own left.
+    Focus(NearestBin(side, side == 0 ? 0 : 5));
+}
+
+void BoardCursor::EnterBoardAt(int pit) {
+    RememberCommandButton();
+    Focus(pit);
+}
+
+// Down from the bottom row goes back there.
+void BoardCursor::RememberCommandButton() {
     QWidget* focused = pits_[0]->window()->focusWidget();
     for (QPushButton* button : commandButtons_) {
         if (button == focused) lastCommandButton_ = button;
     }
-    const int32_t side = hooks_.personsSide();
-    // Each player's first bin is on his own left.
-    Focus(NearestBin(side, side == 0 ? 0 : 5));
 }
 
 void BoardCursor::KeepFocusOnBoard(const int32_t (&counts)[kPitCount], int32_t greyedSource) {

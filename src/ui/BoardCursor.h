@@ -28,6 +28,8 @@ class BoardCursor : public QObject {
 
     // Up from the command buttons or from no control at all.
     void EnterBoard();
+    // Onto the bin `pit` from wherever the focus is, as EnterBoard would go onto the board.
+    void EnterBoardAt(int pit);
     // Before the bins show `counts`, with `greyedSource` greyed whatever it holds (or -1): a
     // focused bin that is to be greyed hands the focus to the nearest bin that stays.
     void KeepFocusOnBoard(const int32_t (&counts)[kPitCount], int32_t greyedSource);
@@ -36,6 +38,7 @@ class BoardCursor : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void RememberCommandButton();
     int FocusedPit() const;
     // The bin of `side`'s row nearest to `column` that can hold the focus, or -1.
     int NearestBin(int32_t side, int column) const;

@@ -103,8 +103,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 // The digit keys 1 to 6 do what a click on the bin of that number of the player to move does.
 // P tells the position, T the totals; Up, from a command button or from nowhere, goes onto the
 // board.
+// Ctrl+Z takes back, Ctrl+Shift+Z and Ctrl+Y go forward again, H asks for a hint.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (HandleDialogKey(this, event)) return;
+    if (HandleCommandKey(event)) return;
     const int key = event->key();
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {
         ChooseBinByKey(key - Qt::Key_0);
@@ -172,15 +174,18 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     windowIcon().paint(&painter, x, y, kProgramIconSize, kProgramIconSize);
 }
 
+// A hint that the game dropped may still be ending on the worker when the next search starts:
+// each result comes back through its own watcher, and the game plays only the one it awaits.
 void MainWindow::StartThinking(ThinkJob job) {
-    thinking_ = new QFutureWatcher<ThinkResult>(this);
-    connect(thinking_, &QFutureWatcher<ThinkResult>::finished, this, [this] {
-        const ThinkResult result = thinking_->result();
-        thinking_->deleteLater();
-        thinking_ = nullptr;
+    auto* watcher = new QFutureWatcher<ThinkResult>(this);
+    thinking_ = watcher;
+    connect(watcher, &QFutureWatcher<ThinkResult>::finished, this, [this, watcher] {
+        const ThinkResult result = watcher->result();
+        watcher->deleteLater();
+        if (thinking_ == watcher) thinking_ = nullptr;
         game_.PlayComputerMove(result);
     });
-    thinking_->setFuture(QtConcurrent::run([job]() mutable { return job.Run(); }));
+    watcher->setFuture(QtConcurrent::run([job]() mutable { return job.Run(); }));
 }
 
 void MainWindow::AnimateMove(std::vector<AnimationFrame> frames) {
@@ -231,9 +236,10 @@ void MainWindow::Announce(const std::string& text) {
 // The window works on copies, taken back only on OK. Whichever way it closed, a computer that
 // is to move then moves at once. While the computer moves or a move is shown (the buttons
 // stay after the options when the computer is to move) Options and About do nothing: the game
-// they would change or cover is not at rest.
+// they would change or cover is not at rest, and a hint still searching is dropped.
 void MainWindow::OnOptions() {
     if (!game_.Idle()) return;
+    game_.StopHint();
     announcer_->Clear();
     auto* options = new OptionsDialog(game_.CurrentSettings(), this);
     options->setAttribute(Qt::WA_DeleteOnClose);
@@ -246,6 +252,7 @@ void MainWindow::OnOptions() {
 
 void MainWindow::OnAbout() {
     if (!game_.Idle()) return;
+    game_.StopHint();
     announcer_->Clear();
     auto* about = new AboutDialog(this);
     about->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QTimer>
@@ -44,6 +45,7 @@ class MainWindow : public QDialog, private GameObserver {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
@@ -54,6 +56,7 @@ class MainWindow : public QDialog, private GameObserver {
     void ComputerTurnsEnd() override;
     void StartThinking(ThinkJob job) override;
     void MoveMade(const MoveReport& move) override;
+    void HintFound(int32_t bin) override;
     void GameOver(int32_t bottomStore, int32_t topStore) override;
     void AskYesNo(const std::string& question) override;
     void Tell(const std::string& notice) override;
@@ -75,6 +78,14 @@ class MainWindow : public QDialog, private GameObserver {
     int32_t PersonsSide() const;
     void NewGameByPerson();
 
+    // Take back, forward and hint, by key and by the context menu alike.
+    bool HandleCommandKey(const QKeyEvent* event);
+    void TakeBackByPerson();
+    void ForwardByPerson();
+    void HintByPerson();
+    bool ComputerToMove() const;
+    void ClearHintMark();
+
     void OnOptions();
     void OnAbout();
     void OnExit();
@@ -82,6 +93,9 @@ class MainWindow : public QDialog, private GameObserver {
     void EndWindow(bool save);
     // Stops the search or the animation for a close; true when one was running.
     bool PauseForClose();
+    // Drops the search running on the worker, the computer's or a hint: its result is never
+    // handed to the game. True when one was running.
+    bool DropSearch();
     void ResumeAfterClose();
     void LoadSettings();
     // Saves, asking first where it must, and then tells `closing` whether the window may go.
@@ -118,4 +132,6 @@ class MainWindow : public QDialog, private GameObserver {
     QTimer frameTimer_;
     bool started_ = false;
     QPointer<QWidget> focusBeforeThinking_;  // focused again when the command buttons return
+    int hintedPit_ = -1;  // the bin marked by a hint until the position changes, or -1
+    QFont fontBeforeHint_;
 };

@@ -73,16 +73,21 @@ void MainWindow::EndWindow(bool save) {
 // The search is told to give up at its next look at the clock and is left to end on its own
 // copy of the engine; its bin is not played. Nothing here waits for it.
 bool MainWindow::PauseForClose() {
-    if (thinking_ != nullptr) {
-        game_.StopThinking();
-        thinking_->disconnect(this);
-        thinking_->deleteLater();
-        thinking_ = nullptr;
+    if (DropSearch()) {
         thinkingPaused_ = true;
         return true;
     }
     if (!frameTimer_.isActive()) return false;
     frameTimer_.stop();
+    return true;
+}
+
+bool MainWindow::DropSearch() {
+    if (thinking_ == nullptr) return false;
+    game_.StopThinking();
+    thinking_->disconnect(this);
+    thinking_->deleteLater();
+    thinking_ = nullptr;
     return true;
 }
 

@@ -30,7 +30,9 @@ void ShowTotal(QLabel* label, const QString& counts, int32_t total) {
 
 }  // namespace
 
+// A hint holds until the next move, or whatever else changes the position.
 void MainWindow::PositionChanged() {
+    ClearHintMark();
     ShowPosition(game_.Position().pits, -1);
 }
 

@@ -36,6 +36,15 @@ class ScriptedObserver : public GameObserver {
         return work_.empty();
     }
     bool Idle() const { return work_.empty(); }
+    // The first piece of waiting work alone, as one turn of the event loop; false when none
+    // waited.
+    bool RunNext() {
+        if (work_.empty()) return false;
+        const std::function<void()> next = std::move(work_.front());
+        work_.pop_front();
+        next();
+        return true;
+    }
 
     ~ScriptedObserver() override {
         for (const auto& [question, yes] : answers_)
@@ -43,7 +52,7 @@ class ScriptedObserver : public GameObserver {
     }
 
     // Everything the game told, in order: "begin", "end", "think", "animate", "move <side>
-    // <bin>", "over <bottom store> <top store>", "ask <text>", "tell <text>".
+    // <bin>", "hint <bin>", "over <bottom store> <top store>", "ask <text>", "tell <text>".
     std::vector<std::string> log;
     std::vector<MoveReport> moves;
     std::vector<std::vector<AnimationFrame>> animations;
@@ -73,6 +82,7 @@ class ScriptedObserver : public GameObserver {
         log.push_back("move " + std::to_string(move.side) + " " + std::to_string(move.bin));
         moves.push_back(move);
     }
+    void HintFound(int32_t bin) override { log.push_back("hint " + std::to_string(bin)); }
     void GameOver(int32_t bottomStore, int32_t topStore) override {
         log.push_back("over " + std::to_string(bottomStore) + " " + std::to_string(topStore));
     }

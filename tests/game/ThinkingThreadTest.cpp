@@ -50,6 +50,7 @@ class ThreadedObserver : public GameObserver {
         });
     }
     void MoveMade(const MoveReport&) override { ++moves; }
+    void HintFound(int32_t) override {}
     void PositionChanged() override {}
     void AnimateMove(std::vector<AnimationFrame>) override {}
     void ComputerTurnsBegin() override {}
