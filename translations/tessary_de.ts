@@ -195,6 +195,22 @@
         <source> Tab: New, Options, About, Exit.</source>
         <translation> Tab: Neu, Optionen, Info, Beenden.</translation>
     </message>
+    <message>
+        <source> Ctrl+Z: take back your last move and the computer&apos;s answers;</source>
+        <translation> Strg+Z: deinen letzten Zug und die Antworten des Computers zurück-</translation>
+    </message>
+    <message>
+        <source>  again, further back. Ctrl+Shift+Z or Ctrl+Y: forward again.</source>
+        <translation>  nehmen; erneut: weiter zurück. Strg+Umschalt+Z, Strg+Y: wiederholen.</translation>
+    </message>
+    <message>
+        <source> H: a hint; the bin the computer would sow gets the focus.</source>
+        <translation> H: ein Tipp; die Mulde, die der Computer säen würde, erhält den Fokus.</translation>
+    </message>
+    <message>
+        <source> Right click or the Menu key: all of these in a menu.</source>
+        <translation> Rechtsklick oder Menütaste: all dies in einem Menü.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -545,6 +561,34 @@ Trotzdem beenden? Die Optionen und Punkte dieser Sitzung gehen dann verloren.</t
     <message>
         <source>Top player&apos;s wins %1</source>
         <translation>Siege des oberen Spielers %1</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Taken back.</source>
+        <translation>Zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Played again.</source>
+        <translation>Wiederholt.</translation>
+    </message>
+    <message>
+        <source>Hint: bottom bin %1.</source>
+        <translation>Tipp: untere Mulde %1.</translation>
+    </message>
+    <message>
+        <source>Hint: top bin %1.</source>
+        <translation>Tipp: obere Mulde %1.</translation>
     </message>
 </context>
 <context>

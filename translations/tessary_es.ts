@@ -195,6 +195,22 @@
         <source> Tab: New, Options, About, Exit.</source>
         <translation> Tab: Nueva, Opciones, Acerca de, Salir.</translation>
     </message>
+    <message>
+        <source> Ctrl+Z: take back your last move and the computer&apos;s answers;</source>
+        <translation> Ctrl+Z: deshace tu última jugada y las respuestas del ordenador;</translation>
+    </message>
+    <message>
+        <source>  again, further back. Ctrl+Shift+Z or Ctrl+Y: forward again.</source>
+        <translation>  otra vez, más atrás. Ctrl+Mayús+Z o Ctrl+Y: rehace.</translation>
+    </message>
+    <message>
+        <source> H: a hint; the bin the computer would sow gets the focus.</source>
+        <translation> H: una pista; la casilla que sembraría el ordenador recibe el foco.</translation>
+    </message>
+    <message>
+        <source> Right click or the Menu key: all of these in a menu.</source>
+        <translation> Clic derecho o tecla Menú: todo esto en un menú.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -545,6 +561,34 @@ Close anyway? The options and scores of this run will not be kept.</source>
     <message>
         <source>Top player&apos;s wins %1</source>
         <translation>Victorias del jugador de arriba %1</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Taken back.</source>
+        <translation>Jugada deshecha.</translation>
+    </message>
+    <message>
+        <source>Played again.</source>
+        <translation>Jugada rehecha.</translation>
+    </message>
+    <message>
+        <source>Hint: bottom bin %1.</source>
+        <translation>Pista: casilla inferior %1.</translation>
+    </message>
+    <message>
+        <source>Hint: top bin %1.</source>
+        <translation>Pista: casilla superior %1.</translation>
     </message>
 </context>
 <context>

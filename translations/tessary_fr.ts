@@ -195,6 +195,22 @@
         <source> Tab: New, Options, About, Exit.</source>
         <translation> Tab&#xa0;: Nouveau, Options, À propos, Quitter.</translation>
     </message>
+    <message>
+        <source> Ctrl+Z: take back your last move and the computer&apos;s answers;</source>
+        <translation> Ctrl+Z&#xa0;: annule ton dernier coup et les réponses de l&apos;ordinateur&#xa0;;</translation>
+    </message>
+    <message>
+        <source>  again, further back. Ctrl+Shift+Z or Ctrl+Y: forward again.</source>
+        <translation>  encore, plus loin en arrière. Ctrl+Maj+Z ou Ctrl+Y&#xa0;: rejoue.</translation>
+    </message>
+    <message>
+        <source> H: a hint; the bin the computer would sow gets the focus.</source>
+        <translation> H&#xa0;: un conseil&#xa0;; la case que l&apos;ordinateur sèmerait prend le focus.</translation>
+    </message>
+    <message>
+        <source> Right click or the Menu key: all of these in a menu.</source>
+        <translation> Clic droit ou touche Menu&#xa0;: tout cela dans un menu.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -545,6 +561,34 @@ Quitter quand même&#xa0;? Les options et les scores de cette session seront per
     <message>
         <source>Top player&apos;s wins %1</source>
         <translation>Victoires du joueur du haut %1</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Taken back.</source>
+        <translation>Coup annulé.</translation>
+    </message>
+    <message>
+        <source>Played again.</source>
+        <translation>Coup rejoué.</translation>
+    </message>
+    <message>
+        <source>Hint: bottom bin %1.</source>
+        <translation>Conseil&#xa0;: case du bas %1.</translation>
+    </message>
+    <message>
+        <source>Hint: top bin %1.</source>
+        <translation>Conseil&#xa0;: case du haut %1.</translation>
     </message>
 </context>
 <context>

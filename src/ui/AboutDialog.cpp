@@ -92,6 +92,12 @@ const char* const kHelpLines[] = {
     QT_TRANSLATE_NOOP("AboutDialog", " P: the position (your bins, both stores, whose move)."),
     QT_TRANSLATE_NOOP("AboutDialog", " T: the totals (wins and stones stored)."),
     QT_TRANSLATE_NOOP("AboutDialog", " Tab: New, Options, About, Exit."),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      " Ctrl+Z: take back your last move and the computer's answers;"),
+    QT_TRANSLATE_NOOP("AboutDialog",
+                      "  again, further back. Ctrl+Shift+Z or Ctrl+Y: forward again."),
+    QT_TRANSLATE_NOOP("AboutDialog", " H: a hint; the bin the computer would sow gets the focus."),
+    QT_TRANSLATE_NOOP("AboutDialog", " Right click or the Menu key: all of these in a menu."),
 };
 
 }  // namespace

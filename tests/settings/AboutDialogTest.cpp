@@ -97,8 +97,8 @@ TEST_F(AboutDialogTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
     // After them, every key the program knows.
     std::string keys;
     for (std::size_t i = kExpectedLines.size(); i < lines.size(); ++i) keys += lines[i] + "\n";
-    for (const char* key :
-         {" 1 to 6:", " Up,", "Left and Right", "Space or Return", " P:", " T:", " Tab:"}) {
+    for (const char* key : {" 1 to 6:", " Up,", "Left and Right", "Space or Return", " P:", " T:",
+                            " Tab:", " Ctrl+Z:", "Ctrl+Shift+Z or Ctrl+Y", " H:", "Menu key"}) {
         EXPECT_NE(std::string::npos, keys.find(key)) << key;
     }
 }
