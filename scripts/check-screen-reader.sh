@@ -331,4 +331,21 @@ for box in Top Bottom; do
         fail "Tab into the $box Player group did not say its box"
 done
 check_nothing_stale Return "Options"
+
+# Take-back, forward and hint, with the person to move: a bin sown (and the computer's answers)
+# is taken back and made again, and a hint names a bin of the person's row and puts the focus
+# on it, so that Space sows it.
+check_take_back_and_hint() {
+    settle
+    read_bins
+    choose_bin
+    press "$chosen" "$persons_turn" 60
+    press ctrl+z '^Taken back\. Bottom bins [0-9, ]+\. .*Your move\.$'
+    press ctrl+shift+z '^Played again\. Bottom bins [0-9, ]+\.'
+    press ctrl+z '^Taken back\. '
+    press ctrl+y '^Played again\. '
+    press h '^Hint: bottom bin [1-6]\.$' 30
+    press space "$move" 30
+}
+check_take_back_and_hint
 finish
