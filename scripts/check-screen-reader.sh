@@ -337,6 +337,7 @@ check_nothing_stale Return "Options"
 # on it, so that Space sows it.
 check_take_back_and_hint() {
     settle
+    focus_window
     read_bins
     choose_bin
     press "$chosen" "$persons_turn" 60
