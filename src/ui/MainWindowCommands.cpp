@@ -1,5 +1,4 @@
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -12,12 +11,6 @@
 #include "ui/MainWindow.h"
 
 namespace {
-
-constexpr const char* kContext = "MainWindow";
-
-QString Text(const char* source) {
-    return QCoreApplication::translate(kContext, source);
-}
 
 const QKeySequence kTakeBackKey(Qt::CTRL | Qt::Key_Z);
 const QKeySequence kForwardKeys[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
@@ -32,7 +25,7 @@ bool Matches(const QKeyEvent* event, const QKeySequence& keys) {
 
 void AddCommand(QMenu* menu, const char* text, const QList<QKeySequence>& keys, bool enabled,
                 std::function<void()> command) {
-    QAction* action = menu->addAction(Text(text));
+    QAction* action = menu->addAction(MainWindow::tr(text));
     action->setShortcuts(keys);
     action->setEnabled(enabled);
     QObject::connect(action, &QAction::triggered, menu, std::move(command));
@@ -83,7 +76,7 @@ void MainWindow::TakeBackByPerson() {
         ReleasePits();
     }
     game_.TakeBack();
-    Announce(Text(QT_TRANSLATE_NOOP("MainWindow", "Taken back.")).toStdString() + " " +
+    Announce(tr(QT_TRANSLATE_NOOP("MainWindow", "Taken back.")).toStdString() + " " +
              PositionDescription(game_.Position(), game_.PlayerOfSide(0), game_.PlayerOfSide(1),
                                  game_.IsOver()));
 }
@@ -91,7 +84,7 @@ void MainWindow::TakeBackByPerson() {
 void MainWindow::ForwardByPerson() {
     if (!game_.CanForward()) return;
     game_.Forward();
-    Announce(Text(QT_TRANSLATE_NOOP("MainWindow", "Played again.")).toStdString() + " " +
+    Announce(tr(QT_TRANSLATE_NOOP("MainWindow", "Played again.")).toStdString() + " " +
              PositionDescription(game_.Position(), game_.PlayerOfSide(0), game_.PlayerOfSide(1),
                                  game_.IsOver()));
 }
@@ -121,7 +114,7 @@ void MainWindow::HintFound(int32_t bin) {
     cursor_->EnterBoardAt(bin);
     const char* text = SideOf(bin) == 0 ? QT_TRANSLATE_NOOP("MainWindow", "Hint: bottom bin %1.")
                                         : QT_TRANSLATE_NOOP("MainWindow", "Hint: top bin %1.");
-    announcer_->Say(Text(text).arg(NumberOfBin(bin)));
+    announcer_->Say(tr(text).arg(NumberOfBin(bin)));
 }
 
 void MainWindow::ClearHintMark() {
