@@ -26,23 +26,42 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kXvfb = "/usr/bin/Xvfb";
 
+std::string DisplayName(int display) {
+    std::string name = ":";
+    name += std::to_string(display);
+    return name;
+}
+
 // An X server of the test's own and no window manager: the test itself sends the close request
 // that a window manager sends when the close box is clicked.
 class XServer {
   public:
-    // The display's number once the server takes connections, or nothing.
+    // The display's number once the server takes connections, or nothing. A display number
+    // of its own, far from the :0 and :99 that other servers of the machine tend to take.
     std::optional<int> Start() {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const int display = 300 + (getpid() * 7 + attempt * 131) % 600;
+            if (Launch(display) && Answers(display)) return display;
+            Stop();
+        }
+        return std::nullopt;
+    }
+    ~XServer() { Stop(); }
+
+  private:
+    bool Launch(int display) {
         int ready[2];
-        if (pipe(ready) != 0) return std::nullopt;
+        if (pipe(ready) != 0) return false;
         server_ = fork();
         if (server_ == 0) {
             close(ready[0]);
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
+            const std::string name = DisplayName(display);
             const std::string fd = std::to_string(ready[1]);
-            execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                  "1024x768x24", static_cast<char*>(nullptr));
+            execl(kXvfb, kXvfb, name.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp",
+                  "-screen", "0", "1024x768x24", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(ready[1]);
@@ -50,19 +69,23 @@ class XServer {
         char number[16] = {};
         const bool told = poll(&answer, 1, 30000) == 1 && read(ready[0], number, 15) > 0;
         close(ready[0]);
-        if (!told) return std::nullopt;
-        return std::atoi(number);
+        return told && std::atoi(number) == display;
     }
-    ~XServer() {
+    static bool Answers(int display) {
+        xcb_connection_t* x = xcb_connect(DisplayName(display).c_str(), nullptr);
+        const bool connected = xcb_connection_has_error(x) == 0;
+        xcb_disconnect(x);
+        return connected;
+    }
+    void Stop() {
         if (server_ <= 0) return;
         kill(server_, SIGTERM);
         waitpid(server_, nullptr, 0);
+        server_ = -1;
     }
 
-  private:
     pid_t server_ = -1;
 };
-
 std::string PropertyText(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         x, xcb_get_property(x, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
@@ -97,12 +120,6 @@ std::optional<xcb_window_t> GameWindow(xcb_connection_t* x, xcb_window_t root) {
     }
     std::free(tree);
     return found;
-}
-
-std::string DisplayName(int display) {
-    std::string name = ":";
-    name += std::to_string(display);
-    return name;
 }
 
 // The close box: WM_DELETE_WINDOW, as a window manager asks a window to close.
