@@ -36,8 +36,9 @@ class TraceOutput {
     bool Drain(std::chrono::milliseconds patience);
 
     // Drains as Drain does and stops the writer; later lines are dropped. Returns everything
-    // lost, the lines still queued when the patience ran out included. The writer may still
-    // hang in a write nobody reads: it is left to end with the process.
+    // lost, the lines still queued when the patience ran out included, and those of a write that
+    // hangs then (should its reader wake up after all, it gets them). Such a writer is left to
+    // end with the process.
     TraceLoss Close(std::chrono::milliseconds patience);
 
     TraceLoss Lost() const;
