@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "cli/EscapedText.h"
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 

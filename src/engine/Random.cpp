@@ -2,7 +2,7 @@
 
 namespace {
 
-uint32_t state = 1;
+thread_local uint32_t state = 1;
 
 }  // namespace
 
@@ -13,4 +13,8 @@ void SeedRandom(uint32_t seed) {
 int DrawRandom() {
     state = state * 214013u + 2531011u;
     return static_cast<int>((state >> 16) & 0x7fffu);
+}
+
+uint32_t RandomState() {
+    return state;
 }

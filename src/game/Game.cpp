@@ -1,10 +1,12 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "engine/AdjustStrength.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "game/GameResult.h"
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 
@@ -27,8 +29,11 @@ Game::Game(GameObserver& observer) : observer_(observer) {
     SeedRandom(ClockSeconds());
     engine_.ResetEngine();
     engine_.board.turn = whoGoesFirst_;
-    engine_.stopRequest = &stopThinking_;
     ApplySettings(Settings{});
+}
+
+Game::~Game() {
+    StopThinking();
 }
 
 Settings Game::CurrentSettings() const {
@@ -67,7 +72,7 @@ void Game::ChooseBin(int32_t bin) {
 
 // The computer's opening moves in a game begun here may come before a chosen bin is tried.
 void Game::NewGame() {
-    if (busy_ || thinking_) return;
+    if (busy_ || thinking_ || Asking()) return;
     gameOver_ = false;
     engine_.ResetEngine();
     if (settings_.switchFirstOnNew != 0) {
@@ -83,30 +88,52 @@ void Game::ResumeAfterOptions() {
     if (!Idle()) return;
     if (PlayerOfSide(engine_.board.turn) != Player::Computer) return;
     observer_.PositionChanged();
-    stopThinking_ = false;
-    thinking_ = true;
-    observer_.StartThinking();
+    StartThinking();
 }
 
-// After a finished game a bin asks for a new one; on No it does nothing more (the ended game
-// must not be played on and counted again), on Yes the bin is tried in the new game.
 void Game::Play(int32_t bin) {
     if (gameOver_) {
-        if (!observer_.AskYesNo(kFinishedQuestion)) return;
-        NewGame();
-        if (thinking_) {
-            pendingBin_ = bin;
-            return;
-        }
+        askedBin_ = bin;
+        Ask(Waiting::FinishedGameQuestion, kFinishedQuestion);
+        return;
     }
     TryBin(bin);
+}
+
+// On No nothing more happens (the ended game must not be played on and counted again), on Yes
+// the bin is tried in the new game.
+void Game::AfterFinishedGameQuestion(bool yes) {
+    if (!yes) return;
+    NewGame();
+    if (thinking_) {
+        pendingBin_ = askedBin_;
+        return;
+    }
+    TryBin(askedBin_);
+}
+
+void Game::Ask(Waiting question, const char* text) {
+    waiting_ = question;
+    if (question == Waiting::Notice) {
+        observer_.Tell(text);
+    } else {
+        observer_.AskYesNo(text);
+    }
+}
+
+// Whatever waited on the question goes on, and a run of computer moves held open by it ends.
+void Game::Answer(bool yes) {
+    const Waiting question = std::exchange(waiting_, Waiting::Nothing);
+    if (question == Waiting::FinishedGameQuestion) AfterFinishedGameQuestion(yes);
+    if (question == Waiting::ResultQuestion) AfterResultQuestion(yes);
+    if (question != Waiting::Nothing) Settle();
 }
 
 // A bin chosen before a new game began (the options window's choice after the end of a game)
 // may hold no stones now; it cannot be played.
 void Game::TryBin(int32_t bin) {
     if (SideOf(bin) != engine_.board.turn) {
-        observer_.Tell(bin < 7 ? kTopPlayersTurn : kBottomPlayersTurn);
+        Ask(Waiting::Notice, bin < 7 ? kTopPlayersTurn : kBottomPlayersTurn);
         return;
     }
     observer_.PositionChanged();
@@ -148,14 +175,18 @@ void Game::MakeMove(int32_t bin) {
 void Game::EndOfGame() {
     const int32_t bottomStore = engine_.board.pits[kBottomStore];
     const int32_t topStore = engine_.board.pits[kTopStore];
-    AddTo(settings_.leftScore, topStore);
-    AddTo(settings_.rightScore, bottomStore);
+    AddTo(settings_.topScore, topStore);
+    AddTo(settings_.bottomScore, bottomStore);
     gameOver_ = true;
     const GameResult result =
         ResultOfGame(bottomStore, topStore, settings_.bottomPlayer, settings_.topPlayer);
-    if (result.winner >= 0) AddTo(result.winner == 0 ? settings_.rightWins : settings_.leftWins, 1);
+    if (result.winner >= 0) AddTo(result.winner == 0 ? settings_.bottomWins : settings_.topWins, 1);
     observer_.GameOver(bottomStore, topStore);
-    if (observer_.AskYesNo(result.message)) NewGame();
+    Ask(Waiting::ResultQuestion, result.message);
+}
+
+void Game::AfterResultQuestion(bool yes) {
+    if (yes) NewGame();
     if (!thinking_) observer_.PositionChanged();
 }
 
@@ -167,35 +198,41 @@ void Game::ComputerTurn() {
         computerRun_ = true;
         observer_.ComputerTurnsBegin();
     }
-    stopThinking_ = false;
+    StartThinking();
+}
+
+void Game::StartThinking() {
     thinking_ = true;
-    observer_.StartThinking();
+    stopThinking_ = std::make_shared<std::atomic<bool>>(false);
+    awaitedJob_ = ++jobsStarted_;
+    observer_.StartThinking(ThinkJob(awaitedJob_, engine_, RandomState(), stopThinking_));
 }
 
-int32_t Game::Think() {
-    return engine_.ThinkMove();
-}
-
-void Game::PlayComputerMove(int32_t bin) {
-    if (!thinking_) return;
+// The job searched a copy of this very position: nothing that changes the engine runs while
+// a choice is awaited. Its search state, limits and draws become the game's own.
+void Game::PlayComputerMove(const ThinkResult& result) {
+    if (!thinking_ || result.job != awaitedJob_) return;
     thinking_ = false;
-    Play(bin);
+    awaitedJob_ = 0;
+    engine_ = *result.engine;
+    SeedRandom(result.randomState);
+    Play(result.bin);
     Settle();
 }
 
 void Game::StopThinking() {
-    stopThinking_ = true;
+    if (stopThinking_) stopThinking_->store(true);
+    awaitedJob_ = 0;
 }
 
 void Game::ResumeThinking() {
-    if (!thinking_) return;
-    stopThinking_ = false;
-    observer_.StartThinking();
+    if (!thinking_ || awaitedJob_ != 0) return;
+    StartThinking();
 }
 
 // Once nothing is left to wait for, the run of computer moves is over.
 void Game::Settle() {
-    if (busy_ || thinking_) return;
+    if (busy_ || thinking_ || Asking()) return;
     EndComputerRun();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 
 #include "game/GameObserver.h"
+#include "game/ThinkJob.h"
 #include "game/TurnLabel.h"
+#include "record/Settings.h"
 #include "rules/SearchEngine.h"
-#include "settings/Settings.h"
 
 // Games won and stones stored over all games by one side.
 struct Totals {
@@ -19,13 +19,14 @@ struct Totals {
 // board and history, the players, the totals, who goes first, and the flow from a chosen bin to
 // the next move. It decides everything and tells its observer what to show.
 //
-// The game lives on one thread, the window's, and every member is called there, except Think,
-// which the observer runs on a worker between StartThinking and PlayComputerMove. The engine
-// belongs to the worker for that time: meanwhile the game refuses every call that would touch
-// it (ComputerMoving is true), and Position must not be read.
+// The game lives on one thread, the window's, and every member is called there. The computer's
+// move choice runs elsewhere on a copy of the engine (ThinkJob), so the game can be read at any
+// time. Nothing here waits: a question is a state the game stays in until Answer.
 class Game {
   public:
     explicit Game(GameObserver& observer);
+    // A move choice still running is told to give up; it owns all it works on.
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -36,15 +37,17 @@ class Game {
     const Board& Position() const { return engine_.board; }
     Player PlayerOfSide(int32_t side) const;
     TurnLabel CurrentTurnLabel() const;
-    Totals TopTotals() const { return {settings_.leftWins, settings_.leftScore}; }
-    Totals BottomTotals() const { return {settings_.rightWins, settings_.rightScore}; }
+    Totals TopTotals() const { return {settings_.topWins, settings_.topScore}; }
+    Totals BottomTotals() const { return {settings_.bottomWins, settings_.bottomScore}; }
     bool IsOver() const { return gameOver_; }
     // An animated move is being shown.
     bool Busy() const { return busy_; }
     // The computer thinks, or its run of moves has not yet handed the turn back.
     bool ComputerMoving() const { return thinking_ || computerRun_; }
-    // Nothing runs: no move is being shown and the computer does not move.
-    bool Idle() const { return !busy_ && !ComputerMoving(); }
+    // A question or a notice waits for its answer.
+    bool Asking() const { return waiting_ != Waiting::Nothing; }
+    // Nothing runs: no move is being shown, the computer does not move, nothing is asked.
+    bool Idle() const { return !busy_ && !ComputerMoving() && !Asking(); }
     // Tests set up a position and read the moves made through the engine itself, while the
     // game is idle; a position set up is shown by SetPositionForTesting.
     CSearchEngine& EngineForTesting() { return engine_; }
@@ -64,20 +67,28 @@ class Game {
 
     // The frames of the animated move have been shown: the move is made.
     void FinishAnimatedMove();
-    // The bin the computer chose. On the worker only: the computer's choice for the side to move.
-    int32_t Think();
-    void PlayComputerMove(int32_t bin);
-    // Asks a running Think to give up at its next look at the clock, as its deadline would;
-    // its bin is not to be played. ResumeThinking starts the search anew.
+    // The answer to the question asked last (Yes or No), or the notice closed (either value).
+    void Answer(bool yes);
+    // A job's choice: the game takes back what the choice changed and plays the bin, unless the
+    // job was stopped or is not the one awaited.
+    void PlayComputerMove(const ThinkResult& result);
+    // Tells the running job to give up at its next look at the clock, as its deadline would;
+    // its bin is not to be played. ResumeThinking starts the choice anew.
     void StopThinking();
     void ResumeThinking();
 
   private:
+    enum class Waiting { Nothing, FinishedGameQuestion, ResultQuestion, Notice };
+
     void Play(int32_t bin);
+    void AfterFinishedGameQuestion(bool yes);
+    void AfterResultQuestion(bool yes);
+    void Ask(Waiting question, const char* text);
     void TryBin(int32_t bin);
     void MakeMove(int32_t bin);
     void EndOfGame();
     void ComputerTurn();
+    void StartThinking();
     void Settle();
     void EndComputerRun();
 
@@ -87,11 +98,15 @@ class Game {
     int32_t whoGoesFirst_ = 0;
     bool gameOver_ = false;
     bool busy_ = false;
-    bool thinking_ = false;
+    bool thinking_ = false;  // a choice is awaited, or stopped to be started anew
     bool computerRun_ = false;
     int32_t animatedBin_ = 0;
+    Waiting waiting_ = Waiting::Nothing;
+    int32_t askedBin_ = 0;  // the bin chosen after the end of a game, while that is asked about
     // A bin chosen after the end of a game and answered Yes, tried once the computer's opening
     // moves in the new game are made.
     std::optional<int32_t> pendingBin_;
-    std::atomic<bool> stopThinking_{false};
+    uint64_t jobsStarted_ = 0;
+    uint64_t awaitedJob_ = 0;  // 0: none, a stopped one included
+    ThinkJob::StopFlag stopThinking_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/MoveFrames.h"
+#include "game/ThinkJob.h"
 #include "rules/Player.h"
 
 // A move as it was made.
@@ -31,13 +32,14 @@ class GameObserver {
     // comes or goes.
     virtual void ComputerTurnsBegin() = 0;
     virtual void ComputerTurnsEnd() = 0;
-    // Runs the game's Think on another thread and hands its bin to PlayComputerMove on this one.
-    virtual void StartThinking() = 0;
+    // Runs the job on another thread and hands its result to the game's PlayComputerMove on
+    // this one.
+    virtual void StartThinking(ThinkJob job) = 0;
     virtual void MoveMade(const MoveReport& move) = 0;
     // A game ended with these stores, before its result is asked about.
     virtual void GameOver(int32_t bottomStore, int32_t topStore) = 0;
-    // A question with Yes and No; true for Yes.
-    virtual bool AskYesNo(const std::string& question) = 0;
-    // A notice with an OK button.
+    // A question with Yes and No, and a notice with an OK button: each is shown without waiting
+    // for it, and its answer goes to the game's Answer (true for Yes).
+    virtual void AskYesNo(const std::string& question) = 0;
     virtual void Tell(const std::string& notice) = 0;
 };

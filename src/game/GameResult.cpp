@@ -1,6 +1,6 @@
 #include "game/GameResult.h"
 
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 

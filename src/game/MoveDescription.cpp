@@ -1,8 +1,8 @@
 #include "game/MoveDescription.h"
 
 #include "game/PitName.h"
-#include "game/Translatable.h"
 #include "rules/BoardGeometry.h"
+#include "text/Translatable.h"
 
 namespace {
 

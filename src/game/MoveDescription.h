@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/GameObserver.h"
-#include "game/Translatable.h"
 #include "rules/Board.h"
+#include "text/Translatable.h"
 
 // What a screen reader is told of the game, in whole sentences. No colons: a screen reader
 // speaks them as the word.

@@ -1,7 +1,7 @@
 #include "game/PitName.h"
 
-#include "game/Translatable.h"
 #include "rules/BoardGeometry.h"
+#include "text/Translatable.h"
 
 namespace {
 

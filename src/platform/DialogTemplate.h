@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ControlSlot.h"
+
 // A dialog described as data, as a resource editor would store it. Positions and sizes are in
 // dialog units, which follow the dialog font (see DialogUnits.h).
 enum class ControlKind {
@@ -27,20 +29,16 @@ enum ControlStyle : unsigned {
     kSorted = 1u << 2,   // a combo box keeps its items sorted
 };
 
-// The ids of the buttons that accept and reject a dialog.
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
-
 struct ControlTemplate {
-    int id;  // -1 for controls without an id
+    ControlSlot slot;  // none for a control the window never reaches
     ControlKind kind;
     std::string text;
     int x, y, width, height;
     unsigned style = kNoStyle;
     std::vector<std::string> items = {};  // initial items of a combo box
-    // The id of the edit or combo box whose name for screen readers is this label's or check
-    // box's text; a label also becomes its buddy. -1 for none.
-    int buddy = -1;
+    // The edit or combo box whose name for screen readers is this label's or check box's text; a
+    // label also becomes its buddy. None for none.
+    ControlSlot buddy = {};
 };
 
 struct DialogTemplate {

@@ -3,16 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <utility>
 
 namespace {
 
 MessageBoxHandler handler;
-
-QWidget* Owner() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
-}
 
 QMessageBox::StandardButton AnswerWithoutAButton(QMessageBox::StandardButtons buttons) {
     if (buttons.testFlag(QMessageBox::Cancel)) return QMessageBox::Cancel;
@@ -20,28 +16,36 @@ QMessageBox::StandardButton AnswerWithoutAButton(QMessageBox::StandardButtons bu
     return QMessageBox::Ok;
 }
 
-QMessageBox::StandardButton ShowBox(const std::string& text, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(Owner());
-    box.setWindowTitle(MessageBoxTitle());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(buttons);
+void OpenBox(QWidget* owner, const std::string& text, QMessageBox::StandardButtons buttons,
+             MessageBoxAnswer answered) {
+    auto* box = new QMessageBox(owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(MessageBoxTitle());
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString::fromStdString(text));
+    box->setIcon(QMessageBox::NoIcon);
+    box->setStandardButtons(buttons);
     // Return answers with the first button, as on Windows when a box names no other: Yes, or OK.
     // Without it each style picks its own, and Return would save in one and cancel in another.
-    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // text only
-    box.exec();
-    if (box.clickedButton() == nullptr) return AnswerWithoutAButton(buttons);
-    return box.standardButton(box.clickedButton());
+    box->setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    for (QAbstractButton* button : box->buttons()) button->setIcon(QIcon());  // text only
+    QObject::connect(box, &QMessageBox::finished, owner, [box, buttons, answered] {
+        QAbstractButton* clicked = box->clickedButton();
+        answered(clicked == nullptr ? AnswerWithoutAButton(buttons) : box->standardButton(clicked));
+    });
+    box->open();
 }
 
 }  // namespace
 
-QMessageBox::StandardButton ShowMessageBox(const std::string& text,
-                                           QMessageBox::StandardButtons buttons) {
-    if (handler) return handler(text, buttons);
-    return ShowBox(text, buttons);
+void OpenMessageBox(QWidget* owner, const std::string& text, QMessageBox::StandardButtons buttons,
+                    MessageBoxAnswer answered) {
+    if (!handler) {
+        OpenBox(owner, text, buttons, std::move(answered));
+        return;
+    }
+    const QMessageBox::StandardButton answer = handler(text, buttons);
+    QTimer::singleShot(0, owner, [answered = std::move(answered), answer] { answered(answer); });
 }
 
 void SetMessageBoxHandlerForTesting(MessageBoxHandler replacement) {

@@ -4,13 +4,17 @@
 #include <functional>
 #include <string>
 
-// Asks in a modal message box without an icon, over the active window, with `buttons` (Ok,
-// Yes|No or Yes|No|Cancel), and returns the button chosen. A box closed without a button answers
-// as its Cancel, No or Ok button.
-QMessageBox::StandardButton ShowMessageBox(const std::string& text,
-                                           QMessageBox::StandardButtons buttons);
+using MessageBoxAnswer = std::function<void(QMessageBox::StandardButton)>;
 
-// Every message box goes through this handler while one is set: tests answer boxes with it.
+// Opens a message box without an icon, modal to `owner`'s window, with `buttons` (Ok, Yes|No or
+// Yes|No|Cancel), and returns at once. When the box closes, `answered` gets the button chosen,
+// from the event loop; a box closed without a button answers as its Cancel, No or Ok button.
+// Nothing is answered once `owner` is gone.
+void OpenMessageBox(QWidget* owner, const std::string& text, QMessageBox::StandardButtons buttons,
+                    MessageBoxAnswer answered);
+
+// Every message box goes through this handler while one is set: tests answer boxes with it. It
+// is asked when the box would open; its answer comes from the event loop, as a person's would.
 using MessageBoxHandler = std::function<QMessageBox::StandardButton(
     const std::string& text, QMessageBox::StandardButtons buttons)>;
 void SetMessageBoxHandlerForTesting(MessageBoxHandler handler);  // empty: real boxes again

@@ -16,26 +16,14 @@ Qt::WindowFlags FlagsOf(bool owned, bool minimizeBox) {
     return flags;
 }
 
+}  // namespace
+
 // Edits and combo boxes show no text that says what they hold: each is known to screen readers
 // by the text of the label or check box whose buddy it is. A label is also its buddy in Qt's
 // sense, the relation through which screen readers on Linux find the name of a combo box.
-void NameBuddies(const DialogTemplate& dialogTemplate, const TemplateControls& controls) {
-    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
-        const ControlTemplate& control = dialogTemplate.controls[i];
-        if (control.buddy == -1) continue;
-        QWidget* buddy = controls.Get(control.buddy);
-        buddy->setAccessibleName(QString::fromStdString(control.text).trimmed());
-        if (auto* label = qobject_cast<QLabel*>(controls.Widgets()[i])) label->setBuddy(buddy);
-    }
-}
-
-}  // namespace
-
-QWidget* TemplateControls::Find(int id) const {
-    for (std::size_t i = 0; i < widgets_.size(); ++i) {
-        if (template_->controls[i].id == id) return widgets_[i];
-    }
-    return nullptr;
+void NameBuddy(const ControlTemplate& control, QWidget* widget, QWidget* buddy) {
+    buddy->setAccessibleName(QString::fromStdString(control.text).trimmed());
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setBuddy(buddy);
 }
 
 void TemplateControls::FocusFirstTabStop() const {
@@ -48,15 +36,14 @@ void TemplateControls::FocusFirstTabStop() const {
     }
 }
 
-TemplateControls PlaceTemplate(QWidget* window, const DialogTemplate& dialogTemplate) {
+std::vector<QWidget*> LayOutTemplate(QWidget* window, const DialogTemplate& dialogTemplate) {
     window->setWindowFlags(FlagsOf(window->parentWidget() != nullptr, dialogTemplate.minimizeBox));
     window->setWindowTitle(QString::fromStdString(dialogTemplate.caption));
     window->setFont(DialogFont(dialogTemplate.fontName.c_str(), dialogTemplate.fontPointSize));
     const DialogBaseUnits units = BaseUnitsOf(window->font());
     window->setFixedSize(
         DialogUnitsToPixels(units, 0, 0, dialogTemplate.width, dialogTemplate.height).size());
-    TemplateControls controls(dialogTemplate, CreateControls(dialogTemplate, units, window));
-    NameBuddies(dialogTemplate, controls);
+    std::vector<QWidget*> widgets = CreateControls(dialogTemplate, units, window);
     new DerivedColours(window);
-    return controls;
+    return widgets;
 }

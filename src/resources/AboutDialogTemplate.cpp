@@ -1,11 +1,12 @@
 #include "resources/AboutDialogTemplate.h"
 
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 
 DialogTemplate MakeAboutDialogTemplate() {
     using K = ControlKind;
+    using C = AboutDialogControls;
     return DialogTemplate{
         QT_TRANSLATE_NOOP("AboutDialog", "Tessary - About"),
         "Comic Sans MS",
@@ -14,9 +15,9 @@ DialogTemplate MakeAboutDialogTemplate() {
         217,
         false,
         {
-            {kIdOk, K::DefaultPushButton, QT_TRANSLATE_NOOP("AboutDialog", "Close"), 81, 201, 50,
-             14, kTabStop},
-            {kIdcHelpList, K::ListBox, "", 2, 6, 216, 198, kTabStop},
+            {&C::close, K::DefaultPushButton, QT_TRANSLATE_NOOP("AboutDialog", "Close"), 81, 201,
+             50, 14, kTabStop},
+            {&C::helpList, K::ListBox, "", 2, 6, 216, 198, kTabStop},
         },
     };
 }

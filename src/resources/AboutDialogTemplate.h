@@ -1,8 +1,16 @@
 #pragma once
 
-#include "platform/DialogTemplate.h"
+#include <QListWidget>
+#include <QPushButton>
 
-constexpr int kIdcHelpList = 1052;
+#include "platform/DialogTemplate.h"
+#include "platform/TemplateLayout.h"
+
+// The help window's controls.
+struct AboutDialogControls : TemplateControls {
+    QPushButton* close = nullptr;
+    QListWidget* helpList = nullptr;
+};
 
 // Dialog template 147: the help window.
 const DialogTemplate& AboutDialogTemplate();

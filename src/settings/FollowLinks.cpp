@@ -1,20 +1,14 @@
 #include "settings/FollowLinks.h"
 
-#include "game/Translatable.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <system_error>
 
 namespace {
 
 constexpr int kMaxLinksFollowed = 40;  // as the kernel's own limit
-
-constexpr const char* kForeignLink = QT_TRANSLATE_NOOP(
-    "Settings", "Symbolic link of another user in a sticky, world-writable folder");
 
 // The kernel's rule for fs.protected_symlinks: a link is followed when it is the follower's
 // own, when its folder is not both sticky and world-writable, or when the link's owner owns
@@ -41,12 +35,13 @@ LinkEnd FollowLinks(const std::string& path) {
     for (int hop = 0; hop < kMaxLinksFollowed; ++hop) {
         struct stat status;
         if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return {target, {}};
-        if (!MayFollow(status, FolderOf(target))) return {target, kForeignLink};
+        if (!MayFollow(status, FolderOf(target)))
+            return {target, {SettingsFailure::Reason::ForeignLink, 0, path}};
         std::string link(PATH_MAX, '\0');
         const ssize_t length = readlink(target.c_str(), link.data(), link.size());
         if (length <= 0) return {target, {}};
         link.resize(static_cast<size_t>(length));
         target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
     }
-    return {target, std::generic_category().message(ELOOP)};
+    return {target, SystemFailure(path, ELOOP)};
 }

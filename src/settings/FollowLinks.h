@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "settings/SettingsFailure.h"
+
 // Where a chain of symbolic links ends. The links are followed by the rule the kernel applies
 // when fs.protected_symlinks is on, whatever the machine's setting: a link that another user
 // planted in a sticky, world-writable folder such as /tmp is not followed, unless that user
 // also owns the folder. `refusal` then says why, and `target` is the link that was refused.
 struct LinkEnd {
     std::string target;
-    std::string refusal;  // empty when the chain could be followed to its end
+    SettingsFailure refusal;  // none when the chain could be followed to its end
 };
 
 // `target` is the last name in the chain, which may not exist (a dangling link).

@@ -8,11 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <system_error>
 
 #include "settings/FollowLinks.h"
 
-#include "settings/SettingsTable.h"
+#include "record/SettingsTable.h"
 
 namespace {
 
@@ -119,8 +118,8 @@ class LineReader {
     size_t length_ = 0;
 };
 
-SettingsFileRead Unreadable(int error) {
-    return {SettingsFileRead::State::Unreadable, std::generic_category().message(error)};
+SettingsFileRead Unreadable(const std::string& path, int error) {
+    return {SettingsFileRead::State::Unreadable, SystemFailure(path, error)};
 }
 
 // Opens the file and checks that it may be read: on success `fd` is open and the result says
@@ -128,20 +127,21 @@ SettingsFileRead Unreadable(int error) {
 SettingsFileRead OpenSettingsFile(const std::string& path, int& fd) {
     fd = -1;
     const LinkEnd end = FollowLinks(path);
-    if (!end.refusal.empty()) return {SettingsFileRead::State::Unreadable, end.refusal};
+    if (end.refusal) return {SettingsFileRead::State::Unreadable, end.refusal};
     const int opened = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (opened < 0 && errno == ENOENT) return {};
-    if (opened < 0) return Unreadable(errno);
+    if (opened < 0) return Unreadable(path, errno);
     struct stat status;
     SettingsFileRead result{SettingsFileRead::State::Read, {}};
     if (fstat(opened, &status) != 0) {
-        result = Unreadable(errno);
+        result = Unreadable(path, errno);
     } else if (S_ISDIR(status.st_mode)) {
-        result = Unreadable(EISDIR);
+        result = Unreadable(path, EISDIR);
     } else if (!S_ISREG(status.st_mode)) {
-        result = {SettingsFileRead::State::Unreadable, kNotARegularFile};
+        result = {SettingsFileRead::State::Unreadable,
+                  {SettingsFailure::Reason::NotARegularFile, 0, path}};
     } else if (status.st_size > kSettingsReadLimit) {
-        result = Unreadable(EFBIG);
+        result = Unreadable(path, EFBIG);
     }
     if (result.state == SettingsFileRead::State::Read) {
         fd = opened;
@@ -153,16 +153,16 @@ SettingsFileRead OpenSettingsFile(const std::string& path, int& fd) {
 
 // Reads to the end into `settings`; a file that has grown past the limit since it was opened
 // is given up like one that was too large from the start.
-SettingsFileRead ReadOpenFile(int fd, Settings& settings) {
+SettingsFileRead ReadOpenFile(const std::string& path, int fd, Settings& settings) {
     LineReader reader(settings);
     char buffer[kReadBufferSize];
     for (size_t total = 0;;) {
         const ssize_t count = read(fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return Unreadable(errno);
+        if (count < 0) return Unreadable(path, errno);
         if (count == 0) break;
         total += static_cast<size_t>(count);
-        if (total > kSettingsReadLimit) return Unreadable(EFBIG);
+        if (total > kSettingsReadLimit) return Unreadable(path, EFBIG);
         reader.Feed(std::string_view(buffer, static_cast<size_t>(count)));
     }
     reader.Finish();
@@ -176,7 +176,7 @@ SettingsFileRead ReadSettingsFile(const std::string& path, Settings& settings) {
     SettingsFileRead result = OpenSettingsFile(path, fd);
     if (fd < 0) return result;
     Settings read = settings;
-    result = ReadOpenFile(fd, read);
+    result = ReadOpenFile(path, fd, read);
     close(fd);
     if (result.state == SettingsFileRead::State::Read) settings = read;
     return result;

@@ -3,13 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/Translatable.h"
-#include "settings/Settings.h"
+#include "record/Settings.h"
+#include "settings/SettingsFailure.h"
 
 inline constexpr const char* kSettingsFileName = "tessary.ini";
-
-// The reason given for a settings file that is a device, a pipe or a socket.
-inline constexpr const char* kNotARegularFile = QT_TRANSLATE_NOOP("Settings", "Not a regular file");
 
 // What became of reading the settings file.
 struct SettingsFileRead {
@@ -19,7 +16,7 @@ struct SettingsFileRead {
         Unreadable,  // there, but not read: `why` says why
     };
     State state = State::Absent;
-    std::string why;  // with Unreadable, e.g. "Permission denied" or "File too large"
+    SettingsFailure why;  // with Unreadable, e.g. EACCES or EFBIG
 };
 
 // Reads the settings file over `settings`: a key the file does not set keeps its value. Only a
@@ -43,15 +40,12 @@ void ReadSettingsText(std::string_view text, Settings& settings);
 // is followed where FollowLinks allows it, and kept; a missing target of it is created. An old file
 // that the rename would give another owner or cut off from its other hard links, or whose folder
 // takes no new file, is rewritten in place instead. Anything but a regular file or a new one is not
-// written. Returns an empty string on success, else the reason.
-std::string WriteSettingsFile(const std::string& path, const Settings& settings);
+// written. Returns the reason it failed, with `path`; none on success.
+SettingsFailure WriteSettingsFile(const std::string& path, const Settings& settings);
 
 // Removes what saves cut short (by a kill or a power cut) left beside the file `path` leads
 // to: only the program's own temporary files whose saves are certainly over.
 void RemoveSettingsLeftovers(const std::string& path);
-
-// The reason a save gives, in the words the "close anyway?" question shows.
-std::string CannotSaveSettings(const std::string& path, const std::string& why);
 
 // The text that WriteSettingsFile writes.
 std::string FormatSettings(const Settings& settings);

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <string_view>
-#include <system_error>
 
 #include "settings/FollowLinks.h"
 #include "settings/SettingsFile.h"
@@ -14,10 +13,6 @@ namespace {
 
 // Returned by a write through a temporary file that has to be made in place instead.
 constexpr int kWriteInPlace = -1;
-
-std::string Reason(const std::string& path, int error) {
-    return CannotSaveSettings(path, std::generic_category().message(error));
-}
 
 // The new file keeps the permissions of the old one; a new one gets those of a created file.
 mode_t NewFileMode(const struct stat* old) {
@@ -95,31 +90,27 @@ int WriteInPlace(const std::string& target, std::string_view text) {
 
 }  // namespace
 
-std::string CannotSaveSettings(const std::string& path, const std::string& why) {
-    return "Cannot save the settings to \"" + path + "\": " + why;
-}
-
 void RemoveSettingsLeftovers(const std::string& path) {
     const LinkEnd end = FollowLinks(path);
-    if (end.refusal.empty()) RemoveAbandonedTemporaries(end.target);
+    if (!end.refusal) RemoveAbandonedTemporaries(end.target);
 }
 
-std::string WriteSettingsFile(const std::string& path, const Settings& settings) {
+SettingsFailure WriteSettingsFile(const std::string& path, const Settings& settings) {
     const LinkEnd end = FollowLinks(path);
-    if (!end.refusal.empty()) return CannotSaveSettings(path, end.refusal);
+    if (end.refusal) return end.refusal;
     const std::string& target = end.target;
     RemoveAbandonedTemporaries(target);
     struct stat old;
     const bool exists = lstat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) return Reason(path, errno);
-    if (exists && S_ISDIR(old.st_mode)) return Reason(path, EISDIR);
-    if (exists && !S_ISREG(old.st_mode)) return CannotSaveSettings(path, kNotARegularFile);
-    if (exists && access(target.c_str(), W_OK) != 0) return Reason(path, errno);
+    if (!exists && errno != ENOENT) return SystemFailure(path, errno);
+    if (exists && S_ISDIR(old.st_mode)) return SystemFailure(path, EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) return {SettingsFailure::Reason::NotARegularFile, 0, path};
+    if (exists && access(target.c_str(), W_OK) != 0) return SystemFailure(path, errno);
 
     const std::string text = FormatSettings(settings);
     const bool sharedInode = exists && old.st_nlink > 1;
     int error =
         sharedInode ? kWriteInPlace : WriteThroughTemporary(target, text, exists ? &old : nullptr);
     if (error == kWriteInPlace) error = WriteInPlace(target, text);
-    return error == 0 ? std::string() : Reason(path, error);
+    return error == 0 ? SettingsFailure{} : SystemFailure(path, error);
 }

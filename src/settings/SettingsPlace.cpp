@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <system_error>
 
 namespace {
 
@@ -13,13 +12,13 @@ bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
 
-// Each missing folder on the way is made; one that is there already is fine.
-std::string MakeFolders(const std::string& folder) {
+// Each missing folder on the way is made; one that is there already is fine. Returns 0 or the
+// errno of the folder that could not be made.
+int MakeFolders(const std::string& folder) {
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return std::generic_category().message(errno);
-        if (slash == std::string::npos) return {};
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+        if (slash == std::string::npos) return 0;
     }
 }
 
@@ -61,10 +60,10 @@ SettingsSavePlan PlanSettingsSaveAt(const SettingsPlace& place, const SettingsLo
     return plan;
 }
 
-std::string SaveSettingsAt(const SettingsPlace& place, const Settings& settings) {
+SettingsFailure SaveSettingsAt(const SettingsPlace& place, const Settings& settings) {
     if (!place.folder.empty()) {
-        if (std::string why = MakeFolders(place.folder); !why.empty())
-            return CannotSaveSettings(place.path, why);
+        if (const int error = MakeFolders(place.folder); error != 0)
+            return SystemFailure(place.path, error);
     }
     return WriteSettingsFile(place.path, settings);
 }

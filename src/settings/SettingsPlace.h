@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/Settings.h"
+#include "record/Settings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSavePlan.h"
 
@@ -39,5 +39,5 @@ SettingsLoad LoadSettingsAt(const SettingsPlace& place, Settings& settings);
 SettingsSavePlan PlanSettingsSaveAt(const SettingsPlace& place, const SettingsLoad& atStart);
 
 // Makes the folder when needed (private to the user, as configuration folders are), then writes
-// as WriteSettingsFile. Returns an empty string on success, else the reason.
-std::string SaveSettingsAt(const SettingsPlace& place, const Settings& settings);
+// as WriteSettingsFile. Returns the reason it failed, with the file's path; none on success.
+SettingsFailure SaveSettingsAt(const SettingsPlace& place, const Settings& settings);

@@ -1,9 +1,12 @@
 #include "settings/SettingsSavePlan.h"
 
+#include <utility>
+
 namespace {
 
-SettingsSavePlan CloseAnyway(const std::string& path, const std::string& why) {
-    return {SettingsSavePlan::Step::AskToCloseAnyway, CannotSaveSettings(path, why)};
+SettingsSavePlan CloseAnyway(const std::string& path, SettingsFailure why) {
+    why.path = path;
+    return {SettingsSavePlan::Step::AskToCloseAnyway, std::move(why)};
 }
 
 }  // namespace

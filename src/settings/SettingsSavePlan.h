@@ -12,7 +12,7 @@ struct SettingsSavePlan {
         AskToCloseAnyway,  // the file must not be replaced: ask whether to close without it
     };
     Step step = Step::Write;
-    std::string failure;  // with AskToCloseAnyway, the reason as CannotSaveSettings words it
+    SettingsFailure failure;  // with AskToCloseAnyway, why, with the path of the save
 };
 
 // `atStart` is what ReadSettingsFile returned when the program started. A file that is there

@@ -98,13 +98,13 @@ const char* const kHelpLines[] = {
 
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent),
-      controls_(PlaceTemplate(this, TranslatedTemplate(AboutDialogTemplate(), "AboutDialog"))) {
-    auto* helpList = controls_.Get<QListWidget>(kIdcHelpList);
-    helpList->setAccessibleName(QCoreApplication::translate("AboutDialog", "Help"));
-    for (const char* line : kHelpLines)
-        helpList->addItem(QCoreApplication::translate("AboutDialog", line));
+      controls_(PlaceTemplate<AboutDialogControls>(
+          this, TranslatedTemplate(AboutDialogTemplate(), staticMetaObject.className()))) {
+    QListWidget* helpList = controls_.helpList;
+    helpList->setAccessibleName(tr("Help"));
+    for (const char* line : kHelpLines) helpList->addItem(tr(line));
     controls_.FocusFirstTabStop();
-    connect(controls_.Get<QPushButton>(kIdOk), &QPushButton::clicked, this, &QDialog::accept);
+    connect(controls_.close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

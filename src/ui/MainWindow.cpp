@@ -12,9 +12,9 @@
 
 #include "game/MoveDescription.h"
 #include "game/PitName.h"
-#include "game/Translatable.h"
 #include "platform/TemplateLayout.h"
 #include "resources/MainDialogTemplate.h"
+#include "text/Translatable.h"
 #include "ui/AboutDialog.h"
 #include "ui/AccessibleRole.h"
 #include "ui/Announcer.h"
@@ -24,16 +24,6 @@
 #include "ui/PitAccessible.h"
 #include "ui/ProgramIcon.h"
 #include "ui/TranslatedTemplate.h"
-
-namespace {
-
-// The buttons of the pits in the order of their positions.
-constexpr int kPitIds[kPitCount] = {
-    kIdcPit0, kIdcPit1, kIdcPit2, kIdcPit3,  kIdcPit4,  kIdcPit5,  kIdcBottomStore,
-    kIdcPit7, kIdcPit8, kIdcPit9, kIdcPit10, kIdcPit11, kIdcPit12, kIdcTopStore,
-};
-
-}  // namespace
 
 // The program's main window, not a dialog of another: screen readers would otherwise read all
 // its labels again before every announcement.
@@ -58,31 +48,36 @@ MainWindow::MainWindow(SettingsPlace settingsPlace, QWidget* parent)
     connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::ShowNextFrame);
 }
 
-// A search still running is given up before the game it searches goes.
+// A search still running is told to give up, and owns what it works on; the dialogs and boxes
+// still open go before the game they would answer.
 MainWindow::~MainWindow() {
     PauseForClose();
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        dialog->disconnect(this);
+        delete dialog;
+    }
 }
 
 void MainWindow::MakeControls() {
-    const TemplateControls controls =
-        PlaceTemplate(this, TranslatedTemplate(MainDialogTemplate(), "MainWindow"));
+    const auto controls = PlaceTemplate<MainDialogControls>(
+        this, TranslatedTemplate(MainDialogTemplate(), staticMetaObject.className()));
     for (int pit = 0; pit < kPitCount; ++pit) {
-        pitButtons_[pit] = controls.Get<QPushButton>(kPitIds[pit]);
+        pitButtons_[pit] = controls.pits[pit];
         NamePitButton(pitButtons_[pit], pit);
     }
-    newButton_ = controls.Get<QPushButton>(kIdcNew);
-    optionsButton_ = controls.Get<QPushButton>(kIdcOptions);
-    aboutButton_ = controls.Get<QPushButton>(kIdcAbout);
-    exitButton_ = controls.Get<QPushButton>(kIdcExit);
-    thinkingText_ = controls.Get<QLabel>(kIdcThinking);
-    topYourMoveText_ = controls.Get<QLabel>(kIdcTopYourMove);
-    topWaitText_ = controls.Get<QLabel>(kIdcTopWait);
-    bottomYourMoveText_ = controls.Get<QLabel>(kIdcBottomYourMove);
-    bottomWaitText_ = controls.Get<QLabel>(kIdcBottomWait);
-    leftWinsText_ = controls.Get<QLabel>(kIdcLeftWins);
-    rightWinsText_ = controls.Get<QLabel>(kIdcRightWins);
-    leftScoreText_ = controls.Get<QLabel>(kIdcLeftScore);
-    rightScoreText_ = controls.Get<QLabel>(kIdcRightScore);
+    newButton_ = controls.newGame;
+    optionsButton_ = controls.options;
+    aboutButton_ = controls.about;
+    exitButton_ = controls.exit;
+    thinkingText_ = controls.thinking;
+    topYourMoveText_ = controls.topYourMove;
+    topWaitText_ = controls.topWait;
+    bottomYourMoveText_ = controls.bottomYourMove;
+    bottomWaitText_ = controls.bottomWait;
+    topWinsText_ = controls.topWins;
+    bottomWinsText_ = controls.bottomWins;
+    topScoreText_ = controls.topScore;
+    bottomScoreText_ = controls.bottomScore;
 
     // The stores call nothing.
     for (int pit = 0; pit < kPitCount; ++pit) {
@@ -120,9 +115,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_P) {
-        // The position is the worker's while the computer thinks; the one shown is as good.
-        const Board& position = game_.ComputerMoving() ? shownPosition_ : game_.Position();
-        Announce(PositionDescription(position, game_.PlayerOfSide(0), game_.PlayerOfSide(1),
+        Announce(PositionDescription(game_.Position(), game_.PlayerOfSide(0), game_.PlayerOfSide(1),
                                      game_.IsOver()));
     } else if (key == Qt::Key_T) {
         const Totals top = game_.TopTotals();
@@ -135,7 +128,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// The position is not to be read while the computer thinks.
 void MainWindow::ChooseBinByKey(int32_t number) {
     if (game_.ComputerMoving()) {
         Announce(GameText(kComputerIsMoving));
@@ -160,7 +152,7 @@ int32_t MainWindow::PersonsSide() const {
     const Player top = game_.PlayerOfSide(1);
     if (bottom == Player::Human && top == Player::Computer) return 0;
     if (bottom == Player::Computer && top == Player::Human) return 1;
-    return shownPosition_.turn;
+    return game_.Position().turn;
 }
 
 void MainWindow::NewGameByPerson() {
@@ -180,15 +172,15 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     windowIcon().paint(&painter, x, y, kProgramIconSize, kProgramIconSize);
 }
 
-void MainWindow::StartThinking() {
-    thinking_ = new QFutureWatcher<int32_t>(this);
-    connect(thinking_, &QFutureWatcher<int32_t>::finished, this, [this] {
-        const int32_t bin = thinking_->result();
+void MainWindow::StartThinking(ThinkJob job) {
+    thinking_ = new QFutureWatcher<ThinkResult>(this);
+    connect(thinking_, &QFutureWatcher<ThinkResult>::finished, this, [this] {
+        const ThinkResult result = thinking_->result();
         thinking_->deleteLater();
         thinking_ = nullptr;
-        game_.PlayComputerMove(bin);
+        game_.PlayComputerMove(result);
     });
-    thinking_->setFuture(QtConcurrent::run([this] { return game_.Think(); }));
+    thinking_->setFuture(QtConcurrent::run([job]() mutable { return job.Run(); }));
 }
 
 void MainWindow::AnimateMove(std::vector<AnimationFrame> frames) {
@@ -237,17 +229,25 @@ void MainWindow::Announce(const std::string& text) {
 }
 
 // The window works on copies, taken back only on OK. Whichever way it closed, a computer that
-// is to move then moves at once.
+// is to move then moves at once. While the computer moves or a move is shown (the buttons
+// stay after the options when the computer is to move) Options and About do nothing: the game
+// they would change or cover is not at rest.
 void MainWindow::OnOptions() {
     if (!game_.Idle()) return;
     announcer_->Clear();
-    OptionsDialog options(game_.CurrentSettings(), this);
-    if (options.exec() == QDialog::Accepted) game_.ApplySettings(options.settings());
-    game_.ResumeAfterOptions();
+    auto* options = new OptionsDialog(game_.CurrentSettings(), this);
+    options->setAttribute(Qt::WA_DeleteOnClose);
+    connect(options, &QDialog::finished, this, [this, options](int result) {
+        if (result == QDialog::Accepted) game_.ApplySettings(options->settings());
+        game_.ResumeAfterOptions();
+    });
+    options->open();
 }
 
 void MainWindow::OnAbout() {
+    if (!game_.Idle()) return;
     announcer_->Clear();
-    AboutDialog about(this);
-    about.exec();
+    auto* about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }

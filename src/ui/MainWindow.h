@@ -4,6 +4,7 @@
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,13 @@ class QPushButton;
 // The main window: the board as fourteen buttons, whose move it is, the totals and the command
 // buttons. It shows the game and hands it the person's clicks and keys; the game decides.
 //
-// Two threads: the window's, which owns the widgets and the game and never waits, and a worker
-// that runs the computer's search (Game::Think) and hands its bin back through a signal. The
-// move animation runs on a timer.
+// The window's thread owns the widgets and the game and never waits: the computer's move choice
+// runs as a job on a worker, on a copy of the engine, and hands its result back through a
+// signal; the move animation runs on a timer; questions, Options and About open without a loop
+// of their own and answer through their signals.
 class MainWindow : public QDialog, private GameObserver {
+    Q_OBJECT
+
   public:
     explicit MainWindow(QWidget* parent = nullptr);
     // Keeps the settings in `settingsPlace` rather than the working folder's "tessary.ini".
@@ -33,7 +37,7 @@ class MainWindow : public QDialog, private GameObserver {
 
     // The close path: the settings are saved (asking first while the file does not exist). The
     // computer's search or a move being shown stops at once; they go on when the person keeps
-    // the window. Escape (reject) ends the window without writing.
+    // the window. Escape (reject) ends the window without writing. Nothing on it waits.
     void reject() override;
 
   protected:
@@ -48,10 +52,10 @@ class MainWindow : public QDialog, private GameObserver {
     void AnimateMove(std::vector<AnimationFrame> frames) override;
     void ComputerTurnsBegin() override;
     void ComputerTurnsEnd() override;
-    void StartThinking() override;
+    void StartThinking(ThinkJob job) override;
     void MoveMade(const MoveReport& move) override;
     void GameOver(int32_t bottomStore, int32_t topStore) override;
-    bool AskYesNo(const std::string& question) override;
+    void AskYesNo(const std::string& question) override;
     void Tell(const std::string& notice) override;
 
     void MakeControls();
@@ -74,13 +78,16 @@ class MainWindow : public QDialog, private GameObserver {
     void OnOptions();
     void OnAbout();
     void OnExit();
-    // Ends the window, saving first when `save`; false when the person kept it.
-    bool EndWindow(bool save);
+    // Ends the window, saving first when `save`, unless the person keeps it.
+    void EndWindow(bool save);
     // Stops the search or the animation for a close; true when one was running.
     bool PauseForClose();
     void ResumeAfterClose();
     void LoadSettings();
-    bool SaveSettings();
+    // Saves, asking first where it must, and then tells `closing` whether the window may go.
+    void SaveSettings(std::function<void(bool closing)> closing);
+    void AfterSave(const std::function<void(bool closing)>& closing,
+                   const SettingsFailure& failure);
 
     Game game_;
     SettingsPlace settingsPlace_;
@@ -95,17 +102,17 @@ class MainWindow : public QDialog, private GameObserver {
     QLabel* topWaitText_ = nullptr;
     QLabel* bottomYourMoveText_ = nullptr;
     QLabel* bottomWaitText_ = nullptr;
-    QLabel* leftWinsText_ = nullptr;
-    QLabel* rightWinsText_ = nullptr;
-    QLabel* leftScoreText_ = nullptr;
-    QLabel* rightScoreText_ = nullptr;
+    QLabel* topWinsText_ = nullptr;
+    QLabel* bottomWinsText_ = nullptr;
+    QLabel* topScoreText_ = nullptr;
+    QLabel* bottomScoreText_ = nullptr;
     Announcer* announcer_ = nullptr;
     BoardCursor* cursor_ = nullptr;
-    Board shownPosition_{};  // the last position made, readable while the computer thinks
     std::string finalMove_;  // the last move of a game, told with its end
 
-    QFutureWatcher<int32_t>* thinking_ = nullptr;  // the worker's search, while it runs
+    QFutureWatcher<ThinkResult>* thinking_ = nullptr;  // the worker's search, while it runs
     bool thinkingPaused_ = false;
+    bool closing_ = false;  // a close asks about the settings file
     std::vector<AnimationFrame> frames_;
     std::size_t nextFrame_ = 0;
     QTimer frameTimer_;

@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFutureWatcher>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -8,12 +9,11 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsPlace.h"
 #include "settings/SettingsSavePlan.h"
+#include "text/Translatable.h"
 #include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 
 namespace {
-
-constexpr const char* kContext = "MainWindow";
 
 constexpr const char* kCreateFileQuestion = QT_TRANSLATE_NOOP(
     "MainWindow",
@@ -24,21 +24,15 @@ std::string Translate(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str()).toStdString();
 }
 
-// The failure as CannotSaveSettings words it, in the user's language.
-std::string TranslatedFailure(const std::string& path, const std::string& failure) {
-    const std::string start = CannotSaveSettings(path, "");
-    if (!failure.starts_with(start)) return failure;
-    return QCoreApplication::translate("MainWindow", "Cannot save the settings to \"%1\": %2")
-        .arg(QString::fromStdString(path),
-             QString::fromStdString(Translate(kSettingsTextContext, failure.substr(start.size()))))
-        .toStdString();
-}
-
-std::string CloseAnywayQuestion(const std::string& path, const std::string& failure) {
-    return QCoreApplication::translate(
-               "MainWindow",
+// The settings code says why it cannot save; the window words it in the user's language.
+std::string CloseAnywayQuestion(const SettingsFailure& failure) {
+    const QString reason =
+        QCoreApplication::translate(kSettingsTextContext, ReasonText(failure).c_str());
+    const QString cannotSave = MainWindow::tr("Cannot save the settings to \"%1\": %2")
+                                   .arg(QString::fromStdString(failure.path), reason);
+    return MainWindow::tr(
                "%1\n\nClose anyway? The options and scores of this run will not be kept.")
-        .arg(QString::fromStdString(TranslatedFailure(path, failure)))
+        .arg(cannotSave)
         .toStdString();
 }
 
@@ -57,23 +51,31 @@ void MainWindow::OnExit() {
     EndWindow(true);
 }
 
-bool MainWindow::EndWindow(bool save) {
+// While a question of the close is open, another close has nothing to add.
+void MainWindow::EndWindow(bool save) {
+    if (closing_) return;
     const bool paused = PauseForClose();
-    if (save && !SaveSettings()) {
-        if (paused) ResumeAfterClose();
-        return false;
+    if (!save) {
+        done(QDialog::Rejected);
+        return;
     }
-    done(QDialog::Rejected);
-    return true;
+    closing_ = true;
+    SaveSettings([this, paused](bool close) {
+        closing_ = false;
+        if (close) {
+            done(QDialog::Rejected);
+        } else if (paused) {
+            ResumeAfterClose();
+        }
+    });
 }
 
-// The search gives up at its next look at the clock, within a millisecond or so; its bin is
-// not played. The engine is back with this thread when the wait ends.
+// The search is told to give up at its next look at the clock and is left to end on its own
+// copy of the engine; its bin is not played. Nothing here waits for it.
 bool MainWindow::PauseForClose() {
     if (thinking_ != nullptr) {
         game_.StopThinking();
         thinking_->disconnect(this);
-        thinking_->waitForFinished();
         thinking_->deleteLater();
         thinking_ = nullptr;
         thinkingPaused_ = true;
@@ -103,33 +105,54 @@ void MainWindow::LoadSettings() {
 }
 
 // Asks before creating the file; once it exists it is rewritten without a question, unless it
-// could not be read. False when the person keeps the window.
-bool MainWindow::SaveSettings() {
+// could not be read. The window stays when the person says so.
+void MainWindow::SaveSettings(std::function<void(bool closing)> closing) {
     const SettingsSavePlan plan = PlanSettingsSaveAt(settingsPlace_, settingsAtStart_);
-    if (plan.step == SettingsSavePlan::Step::AskToCreate) {
-        const QMessageBox::StandardButton answer =
-            ShowMessageBox(Translate(kContext, kCreateFileQuestion),
-                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::No) return true;
-        if (answer != QMessageBox::Yes) return false;
+    if (plan.step == SettingsSavePlan::Step::AskToCloseAnyway) {
+        AfterSave(closing, plan.failure);
+        return;
     }
-    const std::string failure = plan.step == SettingsSavePlan::Step::AskToCloseAnyway
-                                    ? plan.failure
-                                    : SaveSettingsAt(settingsPlace_, game_.CurrentSettings());
-    if (failure.empty()) return true;
-    return ShowMessageBox(CloseAnywayQuestion(settingsPlace_.path, failure),
-                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    if (plan.step != SettingsSavePlan::Step::AskToCreate) {
+        AfterSave(closing, SaveSettingsAt(settingsPlace_, game_.CurrentSettings()));
+        return;
+    }
+    OpenMessageBox(this, tr(kCreateFileQuestion).toStdString(),
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                   [this, closing](QMessageBox::StandardButton answer) {
+                       if (answer == QMessageBox::Yes) {
+                           AfterSave(closing,
+                                     SaveSettingsAt(settingsPlace_, game_.CurrentSettings()));
+                       } else {
+                           closing(answer == QMessageBox::No);
+                       }
+                   });
+}
+
+// `failure` says why the file was not written, if it was not.
+void MainWindow::AfterSave(const std::function<void(bool closing)>& closing,
+                           const SettingsFailure& failure) {
+    if (!failure) {
+        closing(true);
+        return;
+    }
+    OpenMessageBox(
+        this, CloseAnywayQuestion(failure), QMessageBox::Yes | QMessageBox::No,
+        [closing](QMessageBox::StandardButton answer) { closing(answer == QMessageBox::Yes); });
 }
 
 // What was told before a question is not news once it is answered.
-bool MainWindow::AskYesNo(const std::string& question) {
-    const bool yes = ShowMessageBox(Translate(kGameTextContext, question),
-                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    announcer_->Clear();
-    return yes;
+void MainWindow::AskYesNo(const std::string& question) {
+    OpenMessageBox(this, Translate(kGameTextContext, question), QMessageBox::Yes | QMessageBox::No,
+                   [this](QMessageBox::StandardButton answer) {
+                       announcer_->Clear();
+                       game_.Answer(answer == QMessageBox::Yes);
+                   });
 }
 
 void MainWindow::Tell(const std::string& notice) {
-    ShowMessageBox(Translate(kGameTextContext, notice), QMessageBox::Ok);
-    announcer_->Clear();
+    OpenMessageBox(this, Translate(kGameTextContext, notice), QMessageBox::Ok,
+                   [this](QMessageBox::StandardButton) {
+                       announcer_->Clear();
+                       game_.Answer(true);
+                   });
 }

@@ -31,8 +31,7 @@ void ShowTotal(QLabel* label, const QString& counts, int32_t total) {
 }  // namespace
 
 void MainWindow::PositionChanged() {
-    shownPosition_ = game_.Position();
-    ShowPosition(shownPosition_.pits, -1);
+    ShowPosition(game_.Position().pits, -1);
 }
 
 // `greyedSource` is the bin of a move being shown, greyed whatever it holds, or -1.
@@ -69,29 +68,19 @@ void MainWindow::ShowTurnLabels() {
 
 // The labels draw arrows; screen readers hear whose move it is in words.
 void MainWindow::NameTurnLabels() {
-    topYourMoveText_->setAccessibleName(
-        QCoreApplication::translate("MainWindow", "Top player to move"));
-    bottomYourMoveText_->setAccessibleName(
-        QCoreApplication::translate("MainWindow", "Bottom player to move"));
-    topWaitText_->setAccessibleName(
-        QCoreApplication::translate("MainWindow", "Top player to move, the computer"));
-    bottomWaitText_->setAccessibleName(
-        QCoreApplication::translate("MainWindow", "Bottom player to move, the computer"));
+    topYourMoveText_->setAccessibleName(tr("Top player to move"));
+    bottomYourMoveText_->setAccessibleName(tr("Bottom player to move"));
+    topWaitText_->setAccessibleName(tr("Top player to move, the computer"));
+    bottomWaitText_->setAccessibleName(tr("Bottom player to move, the computer"));
 }
 
 void MainWindow::ShowTotals() {
     const Totals top = game_.TopTotals();
     const Totals bottom = game_.BottomTotals();
-    ShowTotal(leftScoreText_,
-              QCoreApplication::translate("MainWindow", "Top player's stones stored %1"),
-              top.stones);
-    ShowTotal(rightScoreText_,
-              QCoreApplication::translate("MainWindow", "Bottom player's stones stored %1"),
-              bottom.stones);
-    ShowTotal(rightWinsText_, QCoreApplication::translate("MainWindow", "Bottom player's wins %1"),
-              bottom.wins);
-    ShowTotal(leftWinsText_, QCoreApplication::translate("MainWindow", "Top player's wins %1"),
-              top.wins);
+    ShowTotal(topScoreText_, tr("Top player's stones stored %1"), top.stones);
+    ShowTotal(bottomScoreText_, tr("Bottom player's stones stored %1"), bottom.stones);
+    ShowTotal(bottomWinsText_, tr("Bottom player's wins %1"), bottom.wins);
+    ShowTotal(topWinsText_, tr("Top player's wins %1"), top.wins);
 }
 
 void MainWindow::ComputerTurnsBegin() {

@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/MessageBox.h"
+#include "record/SettingsTable.h"
 #include "resources/OptionsDialogTemplate.h"
-#include "settings/SettingsTable.h"
 #include "ui/DialogKeys.h"
 #include "ui/NumberFieldValidator.h"
 #include "ui/TranslatedTemplate.h"
@@ -33,16 +34,20 @@ constexpr LevelPreset kLevelPresets[] = {
 
 // The settings the window shows, each in its control, in the order they are read: a number
 // field that holds no number stops the reading there.
+// Each is shown in a check box or in a number field.
 struct ShownSetting {
-    int controlId;
+    QCheckBox* OptionsDialogControls::*box;
+    QLineEdit* OptionsDialogControls::*field;
     std::string_view key;
 };
 
+using C = OptionsDialogControls;
+
 constexpr ShownSetting kShownSettings[] = {
-    {kIdcRandomnessEdit, "randomness"}, {kIdcSwitchFirst, "switchFirstOnNew"},
-    {kIdcTimeEdit, "maxSearchTime"},    {kIdcAnimate, "animate?"},
-    {kIdcDelayEdit, "animationDelay"},  {kIdcAutoAdjust, "autoAdjust"},
-    {kIdcTakeStealer, "takeStealer"},   {kIdcSkipOpponent, "skipOpponent"},
+    {nullptr, &C::randomnessEdit, "randomness"}, {&C::switchFirst, nullptr, "switchFirstOnNew"},
+    {nullptr, &C::timeEdit, "maxSearchTime"},    {&C::animate, nullptr, "animate?"},
+    {nullptr, &C::delayEdit, "animationDelay"},  {&C::autoAdjust, nullptr, "autoAdjust"},
+    {&C::takeStealer, nullptr, "takeStealer"},   {&C::skipOpponent, nullptr, "skipOpponent"},
 };
 
 constexpr const char* kTwoComputersWarning =
@@ -52,7 +57,7 @@ constexpr const char* kTwoComputersWarning =
 constexpr const char* kNotANumber = QT_TRANSLATE_NOOP("OptionsDialog", "Please enter an integer.");
 
 std::string Translate(const char* text) {
-    return QCoreApplication::translate("OptionsDialog", text).toStdString();
+    return OptionsDialog::tr(text).toStdString();
 }
 
 // A kind that is neither counts as the computer here, as the window shows it.
@@ -84,14 +89,12 @@ QButtonGroup* GroupPlayer(QWidget* dialog, const QString& side, QAbstractButton*
 OptionsDialog::OptionsDialog(const Settings& settings, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
-      controls_(PlaceTemplate(this, TranslatedTemplate(OptionsDialogTemplate(), "OptionsDialog"))),
-      topPlayer_(GroupPlayer(this, QCoreApplication::translate("OptionsDialog", "Top player, %1"),
-                             controls_.Get<QRadioButton>(kIdcTopHuman),
-                             controls_.Get<QRadioButton>(kIdcTopComputer))),
-      bottomPlayer_(GroupPlayer(this,
-                                QCoreApplication::translate("OptionsDialog", "Bottom player, %1"),
-                                controls_.Get<QRadioButton>(kIdcBottomHuman),
-                                controls_.Get<QRadioButton>(kIdcBottomComputer))) {
+      controls_(PlaceTemplate<OptionsDialogControls>(
+          this, TranslatedTemplate(OptionsDialogTemplate(), staticMetaObject.className()))),
+      topPlayer_(
+          GroupPlayer(this, tr("Top player, %1"), controls_.topHuman, controls_.topComputer)),
+      bottomPlayer_(GroupPlayer(this, tr("Bottom player, %1"), controls_.bottomHuman,
+                                controls_.bottomComputer)) {
     ValidateNumberFields();
     ShowValues();
     controls_.FocusFirstTabStop();
@@ -100,9 +103,8 @@ OptionsDialog::OptionsDialog(const Settings& settings, QWidget* parent)
 
 // The randomness field does not scroll sideways: it takes only as many digits as it shows.
 void OptionsDialog::ValidateNumberFields() {
-    for (const int id : {kIdcDelayEdit, kIdcTimeEdit, kIdcRandomnessEdit}) {
-        auto* edit = controls_.Get<QLineEdit>(id);
-        edit->setValidator(new NumberFieldValidator(edit, id == kIdcRandomnessEdit));
+    for (QLineEdit* edit : {controls_.delayEdit, controls_.timeEdit, controls_.randomnessEdit}) {
+        edit->setValidator(new NumberFieldValidator(edit, edit == controls_.randomnessEdit));
     }
 }
 
@@ -111,27 +113,21 @@ void OptionsDialog::ConnectControls() {
             [this](int id) { SetTopPlayer(static_cast<Player>(id)); });
     connect(bottomPlayer_, &QButtonGroup::idClicked, this,
             [this](int id) { SetBottomPlayer(static_cast<Player>(id)); });
-    connect(controls_.Get<QCheckBox>(kIdcAutoAdjust), &QCheckBox::clicked, this,
-            &OptionsDialog::AutoAdjustClicked);
-    connect(controls_.Get<QCheckBox>(kIdcAnimate), &QCheckBox::clicked, this,
-            &OptionsDialog::AnimateClicked);
-    for (const int id : {kIdcSwitchFirst, kIdcTakeStealer, kIdcSkipOpponent}) {
-        connect(controls_.Get<QCheckBox>(id), &QCheckBox::clicked, this,
-                &OptionsDialog::ReadControls);
+    connect(controls_.autoAdjust, &QCheckBox::clicked, this, &OptionsDialog::AutoAdjustClicked);
+    connect(controls_.animate, &QCheckBox::clicked, this, &OptionsDialog::AnimateClicked);
+    for (QCheckBox* box : {controls_.switchFirst, controls_.takeStealer, controls_.skipOpponent}) {
+        connect(box, &QCheckBox::clicked, this, &OptionsDialog::ReadControls);
     }
     // Every keystroke is read at once, so the settings follow the fields at all times.
-    for (const int id : {kIdcDelayEdit, kIdcRandomnessEdit, kIdcTimeEdit}) {
-        connect(controls_.Get<QLineEdit>(id), &QLineEdit::textChanged, this, [this] {
+    for (QLineEdit* edit : {controls_.delayEdit, controls_.randomnessEdit, controls_.timeEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] {
             if (!showingValues_) ReadControls();
         });
     }
-    connect(controls_.Get<QComboBox>(kIdcLevelPresets), &QComboBox::activated, this,
-            &OptionsDialog::LevelChosen);
-    connect(controls_.Get<QPushButton>(kIdcLoadDefaults), &QPushButton::clicked, this,
-            &OptionsDialog::LoadDefaults);
-    connect(controls_.Get<QPushButton>(kIdOk), &QPushButton::clicked, this, &OptionsDialog::accept);
-    connect(controls_.Get<QPushButton>(kIdCancel), &QPushButton::clicked, this,
-            &OptionsDialog::reject);
+    connect(controls_.levelPresets, &QComboBox::activated, this, &OptionsDialog::LevelChosen);
+    connect(controls_.loadDefaults, &QPushButton::clicked, this, &OptionsDialog::LoadDefaults);
+    connect(controls_.ok, &QPushButton::clicked, this, &OptionsDialog::accept);
+    connect(controls_.cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
 }
 
 // The players and the enabled states follow the settings whenever the window is shown; with
@@ -169,7 +165,8 @@ void OptionsDialog::WarnOfTwoComputersOnce() {
     const bool twoComputers =
         settings_.topPlayer == Player::Computer && settings_.bottomPlayer == Player::Computer;
     if (!twoComputers || warningShown_) return;
-    ShowMessageBox(Translate(kTwoComputersWarning), QMessageBox::Ok);
+    OpenMessageBox(this, Translate(kTwoComputersWarning), QMessageBox::Ok,
+                   [](QMessageBox::StandardButton) {});
     warningShown_ = true;
 }
 
@@ -177,19 +174,20 @@ void OptionsDialog::WarnOfTwoComputersOnce() {
 void OptionsDialog::AutoAdjustClicked() {
     ReadControls();
     const bool manualStrength = !settings_.autoAdjust;
-    for (const int id : {kIdcLevelPresets, kIdcTimeEdit, kIdcRandomnessEdit}) {
-        controls_.Get(id)->setEnabled(manualStrength);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             controls_.levelPresets, controls_.timeEdit, controls_.randomnessEdit}) {
+        control->setEnabled(manualStrength);
     }
 }
 
 void OptionsDialog::AnimateClicked() {
     ReadControls();
-    controls_.Get(kIdcDelayEdit)->setEnabled(settings_.animate != 0);
+    controls_.delayEdit->setEnabled(settings_.animate != 0);
 }
 
 // The list is sorted; the level comes from the text of the item chosen.
 void OptionsDialog::LevelChosen(int index) {
-    const QString item = controls_.Get<QComboBox>(kIdcLevelPresets)->itemText(index);
+    const QString item = controls_.levelPresets->itemText(index);
     for (const LevelPreset& preset : kLevelPresets) {
         if (item.startsWith(preset.level)) {
             settings_.randomness = preset.randomness;
@@ -205,7 +203,7 @@ void OptionsDialog::LevelChosen(int index) {
 void OptionsDialog::LoadDefaults() {
     const Settings defaults;
     for (const ShownSetting& shown : kShownSettings) {
-        if (shown.controlId == kIdcAnimate) continue;
+        if (shown.box == &C::animate) continue;
         const SettingRow& row = *FindSetting(shown.key);
         SetSettingValue(settings_, row, row.defaultValue);
     }
@@ -220,17 +218,19 @@ void OptionsDialog::LoadDefaults() {
 bool OptionsDialog::ReadControls() {
     for (const ShownSetting& shown : kShownSettings) {
         const SettingRow& row = *FindSetting(shown.key);
-        if (auto* box = controls_.Get<QCheckBox>(shown.controlId)) {
-            SetSettingValue(settings_, row, box->isChecked() ? 1 : 0);
+        if (shown.box != nullptr) {
+            SetSettingValue(settings_, row, (controls_.*shown.box)->isChecked() ? 1 : 0);
             continue;
         }
-        auto* edit = controls_.Get<QLineEdit>(shown.controlId);
+        QLineEdit* edit = controls_.*shown.field;
         bool isNumber = false;
         const int32_t value = edit->text().toInt(&isNumber);
         if (!isNumber) {
-            ShowMessageBox(Translate(kNotANumber), QMessageBox::Ok);
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();  // ready to be typed over
+            OpenMessageBox(this, Translate(kNotANumber), QMessageBox::Ok,
+                           [edit](QMessageBox::StandardButton) {
+                               edit->setFocus(Qt::OtherFocusReason);
+                               edit->selectAll();  // ready to be typed over
+                           });
             return false;
         }
         SetSettingValue(settings_, row, value);
@@ -242,10 +242,10 @@ void OptionsDialog::ShowValues() {
     showingValues_ = true;
     for (const ShownSetting& shown : kShownSettings) {
         const int32_t value = SettingValue(settings_, *FindSetting(shown.key));
-        if (auto* box = controls_.Get<QCheckBox>(shown.controlId)) {
-            box->setChecked(value != 0);
+        if (shown.box != nullptr) {
+            (controls_.*shown.box)->setChecked(value != 0);
         } else {
-            controls_.Get<QLineEdit>(shown.controlId)->setText(QString::number(value));
+            (controls_.*shown.field)->setText(QString::number(value));
         }
     }
     showingValues_ = false;

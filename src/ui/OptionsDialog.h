@@ -2,21 +2,22 @@
 
 #include <QDialog>
 
-#include "platform/TemplateLayout.h"
-#include "settings/Settings.h"
+#include "record/Settings.h"
+#include "resources/OptionsDialogTemplate.h"
 
 class QButtonGroup;
 
 // The options window. It works on a copy of the settings it is given; its opener takes
-// settings() back only when exec() ends with Accepted.
+// settings() back only when it ends with Accepted.
 class OptionsDialog : public QDialog {
+    Q_OBJECT
+
   public:
     explicit OptionsDialog(const Settings& settings, QWidget* parent = nullptr);
 
     // The settings given, with the values the window shows replaced by the ones chosen.
     const Settings& settings() const { return settings_; }
-    // The window's controls by their template ids.
-    const TemplateControls& controls() const { return controls_; }
+    const OptionsDialogControls& controls() const { return controls_; }
 
     // OK ends the window only when every number field holds a number.
     void accept() override;
@@ -43,7 +44,7 @@ class OptionsDialog : public QDialog {
     void ShowValues();
 
     Settings settings_;
-    TemplateControls controls_;
+    OptionsDialogControls controls_;
     QButtonGroup* topPlayer_;
     QButtonGroup* bottomPlayer_;
     bool warningShown_ = false;  // the two-computers warning came up during this opening

@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 namespace {
 

@@ -126,7 +126,7 @@ TEST(FrameDrawingTest, BoardFramesAreWholeAndClearOfTheLabels) {
 
 TEST(FrameDrawingTest, OptionsFramesAreWholeAndClearOfTheLabels) {
     QDialog options;
-    PlaceTemplate(&options, OptionsDialogTemplate());
+    PlaceTemplate<OptionsDialogControls>(&options, OptionsDialogTemplate());
     options.show();
     ExpectFramesWholeAndClear(&options, "options");
 }

@@ -111,8 +111,8 @@ TEST(GameTest, TwoPeoplePlayAWholeGameByBins) {
         settings.animationDelay = 0;
         settings.takeStealer = c.takeStealer;
         settings.skipOpponent = c.skipOpponent;
-        settings.leftScore = 100;
-        settings.rightWins = 7;
+        settings.topScore = 100;
+        settings.bottomWins = 7;
         Harness h(settings);
         Board rules = MakeBoard(kStart, 0, c.takeStealer, c.skipOpponent);
         h.observer.Answer(false);
@@ -333,10 +333,10 @@ TEST(GameTest, ResultAndTotalsFollowTheStoresAndThePlayers) {
         Settings settings = Quick();
         settings.bottomPlayer = c.bottomPlayer;
         settings.topPlayer = c.topPlayer;
-        settings.leftScore = c.topStones;
-        settings.rightScore = c.bottomStones;
-        settings.leftWins = 3;
-        settings.rightWins = 4;
+        settings.topScore = c.topStones;
+        settings.bottomScore = c.bottomStones;
+        settings.topWins = 3;
+        settings.bottomWins = 4;
         Harness h(settings);
         h.SetPosition({0, 0, 0, 0, 0, 1, c.bottomStore - 1, 10, 0, 0, 0, 0, 0, c.topStore}, 0);
         h.observer.Answer(false, c.message);
@@ -376,9 +376,25 @@ TEST(GameTest, YesAfterTheResultStartsANewGameAndKeepsTheTotals) {
 
 // With switching on, each new game begins with the other side; a computer there makes its
 // first move inside NewGame's run. The totals and search settings stay.
+// Who opens follows every switched game; games without switching leave it where it was.
+TEST(GameTest, FirstMoveChangesHandsOnlyInGamesWithSwitchingOn) {
+    const struct {
+        int32_t switchFirstOnNew;
+        int32_t opens;
+    } games[] = {{1, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {1, 0}};
+    Harness h(TwoPeople());
+    for (const auto& game : games) {
+        Settings settings = h.game.CurrentSettings();
+        settings.switchFirstOnNew = game.switchFirstOnNew;
+        h.game.ApplySettings(settings);
+        h.game.NewGame();
+        EXPECT_EQ(game.opens, h.game.Position().turn);
+    }
+}
+
 TEST(GameTest, NewGameHandsTheFirstMoveOverWhenSwitchingIsOn) {
     Settings settings = Quick();
-    settings.leftWins = 5;
+    settings.topWins = 5;
     Harness h(settings);
     h.Choose(0);
     const std::size_t before = h.observer.log.size();
@@ -512,8 +528,12 @@ TEST(GameTest, NothingElseStartsWhileAMoveIsAnimated) {
     Harness h(settings);
     h.game.ChooseBin(2);
     ASSERT_TRUE(h.game.Busy());
+    const int shownBefore = h.observer.positionChanges;
     h.game.ChooseBin(3);
+    h.game.ChooseBin(9);  // the other side's: no notice either
     h.game.NewGame();
+    EXPECT_EQ(shownBefore, h.observer.positionChanges) << "the frames on show stay";
+    EXPECT_EQ(0, h.Logged("tell"));
     EXPECT_EQ(1u, h.observer.animations.size());
     EXPECT_TRUE(h.observer.moves.empty());
     ASSERT_TRUE(h.observer.RunUntilIdle());

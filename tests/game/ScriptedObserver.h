@@ -12,10 +12,10 @@
 #include "game/Game.h"
 #include "support/QuietStdout.h"
 
-// Plays the window's part for a game without Qt. It records what it is told, answers questions
-// from a script, and keeps the computer's searches and the animations as work waiting in line,
-// as a window's event loop would: RunUntilIdle does that work (the search on this thread, an
-// animation shown at once) and whatever follows from it.
+// Plays the window's part for a game without Qt. It records what it is told, and keeps the
+// computer's searches, the animations and the answers to questions as work waiting in line, as
+// a window's event loop would: RunUntilIdle does that work (the search on this thread, an
+// animation shown at once, a question answered from the script) and whatever follows from it.
 class ScriptedObserver : public GameObserver {
   public:
     void Attach(Game& game) { game_ = &game; }
@@ -58,15 +58,15 @@ class ScriptedObserver : public GameObserver {
     }
     void ComputerTurnsBegin() override { log.push_back("begin"); }
     void ComputerTurnsEnd() override { log.push_back("end"); }
-    void StartThinking() override {
+    void StartThinking(ThinkJob job) override {
         log.push_back("think");
-        work_.push_back([this] {
-            int32_t bin = 0;
+        work_.push_back([this, job]() mutable {
+            ThinkResult result;
             {
                 QuietStdout quiet;  // the search's trace
-                bin = game_->Think();
+                result = job.Run();
             }
-            game_->PlayComputerMove(bin);
+            game_->PlayComputerMove(result);
         });
     }
     void MoveMade(const MoveReport& move) override {
@@ -76,20 +76,25 @@ class ScriptedObserver : public GameObserver {
     void GameOver(int32_t bottomStore, int32_t topStore) override {
         log.push_back("over " + std::to_string(bottomStore) + " " + std::to_string(topStore));
     }
-    bool AskYesNo(const std::string& question) override {
+    void AskYesNo(const std::string& question) override {
         log.push_back("ask " + question);
+        bool yes = false;
         if (answers_.empty()) {
             ADD_FAILURE() << "unexpected question: " << question;
-            return false;
+        } else {
+            const auto [expected, answer] = answers_.front();
+            answers_.pop_front();
+            if (!expected.empty()) {
+                EXPECT_EQ(expected, question);
+            }
+            yes = answer;
         }
-        const auto [expected, yes] = answers_.front();
-        answers_.pop_front();
-        if (!expected.empty()) {
-            EXPECT_EQ(expected, question);
-        }
-        return yes;
+        work_.push_back([this, yes] { game_->Answer(yes); });
     }
-    void Tell(const std::string& notice) override { log.push_back("tell " + notice); }
+    void Tell(const std::string& notice) override {
+        log.push_back("tell " + notice);
+        work_.push_back([this] { game_->Answer(true); });
+    }
 
     Game* game_ = nullptr;
     std::deque<std::pair<std::string, bool>> answers_;

@@ -94,10 +94,10 @@ TEST(DialogFontTest, FollowsADesktopFontLargerThanUsual) {
 
 TEST(DialogFontTest, DialogMadeUnderALargerDesktopFontGrowsWithIt) {
     QDialog usual;
-    PlaceTemplate(&usual, ProbeTemplate());
+    PlaceTemplate<ProbeControls>(&usual, ProbeTemplate());
     DesktopFont desktop(20);
     QDialog large;
-    PlaceTemplate(&large, ProbeTemplate());
+    PlaceTemplate<ProbeControls>(&large, ProbeTemplate());
     EXPECT_DOUBLE_EQ(16, large.font().pointSizeF());
     const DialogBaseUnits units = BaseUnitsOf(large.font());
     EXPECT_EQ(DialogUnitsToPixels(units, 0, 0, 200, 120).size(), large.size());

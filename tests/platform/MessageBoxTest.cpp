@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include "ScriptedMessageBoxes.h"
@@ -17,11 +18,50 @@ namespace {
 
 const QMessageBox::StandardButtons kYesNo = QMessageBox::Yes | QMessageBox::No;
 const QMessageBox::StandardButtons kYesNoCancel = kYesNo | QMessageBox::Cancel;
+constexpr QMessageBox::StandardButton kNotAnswered = QMessageBox::NoButton;
 
+// Opens a box over a window of its own, lets `press` answer it as a person would once it is up,
+// and returns its answer.
+QMessageBox::StandardButton Answer(const std::string& text, QMessageBox::StandardButtons buttons,
+                                   const std::function<void(QMessageBox&)>& press) {
+    QWidget owner;
+    owner.show();
+    QMessageBox::StandardButton answer = kNotAnswered;
+    OpenMessageBox(&owner, text, buttons,
+                   [&](QMessageBox::StandardButton button) { answer = button; });
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        EXPECT_EQ(kNotAnswered, answer) << "answered before the box closed";
+        press(*box);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer != kNotAnswered; }, 5000));
+    return answer;
+}
+
+// The handler answers in place of a box, from the event loop, as a person would.
 TEST(MessageBoxTest, GoesThroughTheHandlerWhenOneIsSet) {
     ScriptedMessageBoxes boxes;
     boxes.Expect("Save?\n  now", kYesNoCancel, QMessageBox::No);
-    EXPECT_EQ(QMessageBox::No, ShowMessageBox("Save?\n  now", kYesNoCancel));
+    QWidget owner;
+    QMessageBox::StandardButton answer = kNotAnswered;
+    OpenMessageBox(&owner, "Save?\n  now", kYesNoCancel,
+                   [&](QMessageBox::StandardButton button) { answer = button; });
+    EXPECT_EQ(kNotAnswered, answer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer != kNotAnswered; }, 5000));
+    EXPECT_EQ(QMessageBox::No, answer);
+}
+
+// A box whose window has gone answers nothing.
+TEST(MessageBoxTest, BoxOfAWindowThatWentAnswersNothing) {
+    bool answered = false;
+    {
+        QWidget owner;
+        owner.show();
+        OpenMessageBox(&owner, "Save?", kYesNo,
+                       [&](QMessageBox::StandardButton) { answered = true; });
+    }
+    QTest::qWait(10);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget());
 }
 
 struct RealBoxCase {
@@ -42,21 +82,19 @@ TEST(MessageBoxTest, RealBoxHasTheButtonsNoIconAndTheProgramNameAsTitle) {
     };
     for (const RealBoxCase& c : cases) {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(nullptr, box);
+        const auto press = [&](QMessageBox& box) {
             seen = true;
-            EXPECT_EQ(MessageBoxTitle(), box->windowTitle());
-            EXPECT_EQ(QMessageBox::NoIcon, box->icon());
-            EXPECT_EQ(c.buttons, box->standardButtons());
-            EXPECT_EQ("Two  blanks\nand a line", box->text().toStdString());
+            EXPECT_EQ(MessageBoxTitle(), box.windowTitle());
+            EXPECT_EQ(QMessageBox::NoIcon, box.icon());
+            EXPECT_EQ(c.buttons, box.standardButtons());
+            EXPECT_EQ("Two  blanks\nand a line", box.text().toStdString());
             if (c.pressed == QMessageBox::NoButton) {
-                box->close();
+                box.close();
             } else {
-                box->button(c.pressed)->click();
+                box.button(c.pressed)->click();
             }
-        });
-        EXPECT_EQ(c.answer, ShowMessageBox("Two  blanks\nand a line", c.buttons));
+        };
+        EXPECT_EQ(c.answer, Answer("Two  blanks\nand a line", c.buttons, press));
         EXPECT_TRUE(seen);
     }
 }
@@ -94,12 +132,8 @@ TEST(MessageBoxTest, ReturnAnswersWithTheFirstButtonInEveryButtonOrder) {
           QDialogButtonBox::GnomeLayout, QDialogButtonBox::AndroidLayout}) {
         QApplication::setStyle(new ButtonOrderStyle(order));
         for (const Case& c : cases) {
-            QTimer::singleShot(0, [] {
-                QWidget* box = QApplication::activeModalWidget();
-                ASSERT_NE(nullptr, box);
-                QTest::keyClick(box, Qt::Key_Return);
-            });
-            EXPECT_EQ(c.answer, ShowMessageBox("Save?", c.buttons)) << "button order " << order;
+            const auto press = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+            EXPECT_EQ(c.answer, Answer("Save?", c.buttons, press)) << "button order " << order;
         }
     }
     QApplication::setStyle("Fusion");

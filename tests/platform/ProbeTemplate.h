@@ -1,20 +1,32 @@
 #pragma once
 
-#include "platform/DialogTemplate.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
-// Control ids of the probe template.
-constexpr int kPush = 101;
-constexpr int kEdit = 102;
-constexpr int kEditLabel = 103;  // names kEdit
-constexpr int kCheck = 104;
-constexpr int kRadio = 105;
-constexpr int kCombo = 107;
-constexpr int kComboLabel = 106;  // names kCombo
-constexpr int kList = 108;
-constexpr int kHiddenLabel = 109;
-constexpr int kFlat = 110;
-constexpr int kNarrowLabel = 111;  // its text is wider than its template width
-constexpr int kFirstStop = 112;    // the first tab stop in the template
+#include "platform/DialogTemplate.h"
+#include "platform/TemplateLayout.h"
+
+// The probe template's controls.
+struct ProbeControls : TemplateControls {
+    QPushButton* firstStop = nullptr;  // the first tab stop in the template
+    QPushButton* push = nullptr;
+    QPushButton* ok = nullptr;
+    QLineEdit* edit = nullptr;
+    QCheckBox* check = nullptr;
+    QRadioButton* radio = nullptr;
+    QComboBox* combo = nullptr;
+    QListWidget* list = nullptr;
+    QLabel* hiddenLabel = nullptr;
+    QPushButton* flat = nullptr;
+    QLabel* narrowLabel = nullptr;  // its text is wider than its template width
+    QLabel* editLabel = nullptr;    // names `edit`
+    QLabel* comboLabel = nullptr;   // names `combo`
+};
 
 // A window of 200 x 120 units with one control of every kind.
 const DialogTemplate& ProbeTemplate();

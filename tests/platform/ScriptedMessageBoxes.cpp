@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "platform/MessageBox.h"
@@ -19,6 +20,14 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes() {
         ADD_FAILURE() << "message box never shown: "
                       << testing::DescribeMatcher<const std::string&>(box.text);
     }
+}
+
+void ScriptedMessageBoxes::DeliverAnswers() {
+    std::size_t shown = 0;
+    do {
+        shown = shown_.size();
+        QCoreApplication::processEvents();
+    } while (shown_.size() != shown);
 }
 
 ScriptedMessageBoxes& ScriptedMessageBoxes::Expect(const std::string& text,

@@ -18,6 +18,10 @@ class ScriptedMessageBoxes {
     ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
     ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
 
+    // Hands the answers of the boxes shown so far to their windows, and those of the boxes
+    // their answers open in turn; a window gets each answer from the event loop.
+    void DeliverAnswers();
+
     // `whenShown` runs while the box is up, before it is answered.
     ScriptedMessageBoxes& Expect(const std::string& text, QMessageBox::StandardButtons buttons,
                                  QMessageBox::StandardButton answer,

@@ -70,16 +70,18 @@ TEST_F(AboutDialogTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
     std::vector<std::vector<std::string>> openings;
     ModalSteps<AboutDialog> person([&](AboutDialog& dialog) {
         std::vector<std::string>& shown = openings.emplace_back();
-        const auto* list = dialog.controls().Get<QListWidget>(kIdcHelpList);
+        const auto* list = dialog.controls().helpList;
         ASSERT_NE(nullptr, list);
         EXPECT_TRUE(list->isVisible()) << "the list shown is the one read";
         for (int row = 0; row < list->count(); ++row) {
             shown.push_back(list->item(row)->text().toStdString());
         }
-        QTest::mouseClick(dialog.controls().Get(kIdOk), Qt::LeftButton);  // "Close"
+        QTest::mouseClick(dialog.controls().close, Qt::LeftButton);  // "Close"
     });
     OnAbout();
+    ASSERT_TRUE(person.WaitForOpenings(1));
     OnAbout();
+    ASSERT_TRUE(person.WaitForOpenings(2));
 
     ASSERT_EQ(2u, openings.size());
     EXPECT_EQ(openings[0], openings[1]) << "the list does not grow";
@@ -104,11 +106,11 @@ TEST_F(AboutDialogTest, EveryOpeningShowsTheSameHelpLinesInOrder) {
 TEST_F(AboutDialogTest, HelpListIsNamedHelpAndCloseEndsTheWindow) {
     ScriptedMessageBoxes boxes;
     ModalSteps<AboutDialog> person([&](AboutDialog& dialog) {
-        EXPECT_EQ("Help", SpokenName(dialog.controls().Get(kIdcHelpList)));
-        QTest::mouseClick(dialog.controls().Get(kIdOk), Qt::LeftButton);
+        EXPECT_EQ("Help", SpokenName(dialog.controls().helpList));
+        QTest::mouseClick(dialog.controls().close, Qt::LeftButton);
     });
     OnAbout();
-    EXPECT_EQ(1, person.Openings());
+    EXPECT_TRUE(person.WaitForOpenings(1));
 }
 
 }  // namespace

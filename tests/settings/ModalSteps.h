@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -26,6 +27,16 @@ class ModalSteps {
     ModalSteps& operator=(const ModalSteps&) = delete;
 
     int Openings() const { return openings_; }
+    // Processes events until `openings` dialogs have been handled and closed; false after
+    // `milliseconds` instead of hanging.
+    bool WaitForOpenings(int openings, int milliseconds = 5000) {
+        return QTest::qWaitFor(
+            [&] {
+                return openings_ >= openings && !running_ &&
+                       QApplication::activeModalWidget() == outer_;
+            },
+            milliseconds);
+    }
     // How many live now: a test leaves none behind.
     static int Live() { return live_; }
 

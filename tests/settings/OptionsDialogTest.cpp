@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -35,30 +36,34 @@ const std::string kWarning =
     "until they finish the game.";
 const std::string kNotAnInteger = "Please enter an integer.";  // the window layer's wording
 
-QWidget* WidgetOf(OptionsDialog& dialog, int id) {
-    return dialog.controls().Get(id);
+using C = OptionsDialogControls;
+
+template <class Widget>
+Widget* WidgetOf(OptionsDialog& dialog, Widget* C::*member) {
+    return dialog.controls().*member;
 }
 
-void Click(OptionsDialog& dialog, int id) {
-    QTest::mouseClick(WidgetOf(dialog, id), Qt::LeftButton);
+template <class Widget>
+void Click(OptionsDialog& dialog, Widget* C::*member) {
+    QTest::mouseClick(WidgetOf(dialog, member), Qt::LeftButton);
 }
 
 // Selects the whole text of the edit and types over it.
-void TypeOver(OptionsDialog& dialog, int id, const char* text) {
-    QWidget* edit = WidgetOf(dialog, id);
+void TypeOver(OptionsDialog& dialog, QLineEdit* C::*member, const char* text) {
+    QWidget* edit = WidgetOf(dialog, member);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
 }
 
-void ClearEdit(OptionsDialog& dialog, int id) {
-    QWidget* edit = WidgetOf(dialog, id);
+void ClearEdit(OptionsDialog& dialog, QLineEdit* C::*member) {
+    QWidget* edit = WidgetOf(dialog, member);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
 }
 
 // Drops the list down and clicks the item.
 void ChoosePreset(OptionsDialog& dialog, const std::string& item) {
-    auto* combo = qobject_cast<QComboBox*>(WidgetOf(dialog, kIdcLevelPresets));
+    QComboBox* combo = WidgetOf(dialog, &C::levelPresets);
     const int index = combo->findText(QString::fromStdString(item));
     ASSERT_GE(index, 0) << item;
     combo->showPopup();
@@ -67,14 +72,16 @@ void ChoosePreset(OptionsDialog& dialog, const std::string& item) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
-bool Checked(OptionsDialog& dialog, int id) {
-    return dialog.controls().Get<QAbstractButton>(id)->isChecked();
+template <class Button>
+bool Checked(OptionsDialog& dialog, Button* C::*member) {
+    return WidgetOf(dialog, member)->isChecked();
 }
-bool Enabled(OptionsDialog& dialog, int id) {
-    return WidgetOf(dialog, id)->isEnabled();
+template <class Widget>
+bool Enabled(OptionsDialog& dialog, Widget* C::*member) {
+    return WidgetOf(dialog, member)->isEnabled();
 }
-std::string TextOf(OptionsDialog& dialog, int id) {
-    return dialog.controls().Get<QLineEdit>(id)->text().toStdString();
+std::string TextOf(OptionsDialog& dialog, QLineEdit* C::*member) {
+    return WidgetOf(dialog, member)->text().toStdString();
 }
 
 // The options window on its own, filled as the main window fills it with its defaults.
@@ -92,9 +99,9 @@ class OptionsDialogTest : public testing::Test {
                         int* result = nullptr) {
         ModalSteps<OptionsDialog> person(std::move(steps));
         OptionsDialog options(given);
-        const int ended = options.exec();
-        EXPECT_EQ(1, person.Openings());
-        if (result != nullptr) *result = ended;
+        options.open();
+        EXPECT_TRUE(person.WaitForOpenings(1));
+        if (result != nullptr) *result = options.result();
         return options.settings();
     }
 
@@ -116,7 +123,7 @@ TEST_F(OptionsDialogTest, LevelPresetsFillBothStrengthEditsFromTheItemText) {
     const Settings chosen = Run(
         Given(1, 0),
         [&](OptionsDialog& dialog) {
-            const auto* presetCombo = dialog.controls().Get<QComboBox>(kIdcLevelPresets);
+            const auto* presetCombo = dialog.controls().levelPresets;
             ASSERT_EQ(3, presetCombo->count());
             EXPECT_EQ("1. Beginner", presetCombo->itemText(0).toStdString());
             EXPECT_EQ("2. Intermediate", presetCombo->itemText(1).toStdString());
@@ -124,12 +131,12 @@ TEST_F(OptionsDialogTest, LevelPresetsFillBothStrengthEditsFromTheItemText) {
             EXPECT_EQ(-1, presetCombo->currentIndex()) << "nothing is chosen when the window opens";
             for (const Preset& preset : presets) {
                 ChoosePreset(dialog, preset.item);
-                EXPECT_EQ(std::to_string(preset.randomness), TextOf(dialog, kIdcRandomnessEdit));
-                EXPECT_EQ(std::to_string(preset.maxSearchTime), TextOf(dialog, kIdcTimeEdit));
+                EXPECT_EQ(std::to_string(preset.randomness), TextOf(dialog, &C::randomnessEdit));
+                EXPECT_EQ(std::to_string(preset.maxSearchTime), TextOf(dialog, &C::timeEdit));
                 EXPECT_EQ(preset.randomness, dialog.settings().randomness) << preset.item;
                 EXPECT_EQ(preset.maxSearchTime, dialog.settings().maxSearchTime) << preset.item;
             }
-            Click(dialog, kIdOk);
+            Click(dialog, &C::ok);
         },
         &result);
     EXPECT_EQ(QDialog::Accepted, result);
@@ -151,28 +158,30 @@ TEST_F(OptionsDialogTest, LoadDefaultsRestoresAllButAnimationAndLeavesEnabledSta
     const Settings chosen = Run(
         given,
         [&](OptionsDialog& dialog) {
-            Click(dialog, kIdcLoadDefaults);  // top Computer while the bottom one is a computer too
+            Click(dialog, &C::loadDefaults);  // top Computer while the bottom one is a computer too
             EXPECT_TRUE(boxes.Shown().empty()) << "Load Defaults never warns";
-            EXPECT_EQ("0", TextOf(dialog, kIdcRandomnessEdit));
-            EXPECT_EQ("4000", TextOf(dialog, kIdcTimeEdit));
-            EXPECT_EQ("300", TextOf(dialog, kIdcDelayEdit));
-            EXPECT_TRUE(Checked(dialog, kIdcSwitchFirst));
-            EXPECT_FALSE(Checked(dialog, kIdcAutoAdjust));
-            EXPECT_FALSE(Checked(dialog, kIdcTakeStealer));
-            EXPECT_TRUE(Checked(dialog, kIdcSkipOpponent));
-            EXPECT_FALSE(Checked(dialog, kIdcAnimate));
-            EXPECT_TRUE(Checked(dialog, kIdcTopComputer));
-            EXPECT_FALSE(Checked(dialog, kIdcTopHuman));
-            EXPECT_TRUE(Checked(dialog, kIdcBottomHuman));
-            EXPECT_FALSE(Checked(dialog, kIdcBottomComputer));
-            for (int id : {kIdcLevelPresets, kIdcTimeEdit, kIdcRandomnessEdit, kIdcDelayEdit}) {
-                EXPECT_FALSE(Enabled(dialog, id)) << id << " stays disabled";
+            EXPECT_EQ("0", TextOf(dialog, &C::randomnessEdit));
+            EXPECT_EQ("4000", TextOf(dialog, &C::timeEdit));
+            EXPECT_EQ("300", TextOf(dialog, &C::delayEdit));
+            EXPECT_TRUE(Checked(dialog, &C::switchFirst));
+            EXPECT_FALSE(Checked(dialog, &C::autoAdjust));
+            EXPECT_FALSE(Checked(dialog, &C::takeStealer));
+            EXPECT_TRUE(Checked(dialog, &C::skipOpponent));
+            EXPECT_FALSE(Checked(dialog, &C::animate));
+            EXPECT_TRUE(Checked(dialog, &C::topComputer));
+            EXPECT_FALSE(Checked(dialog, &C::topHuman));
+            EXPECT_TRUE(Checked(dialog, &C::bottomHuman));
+            EXPECT_FALSE(Checked(dialog, &C::bottomComputer));
+            for (QWidget* field : std::initializer_list<QWidget*>{
+                     WidgetOf(dialog, &C::levelPresets), WidgetOf(dialog, &C::timeEdit),
+                     WidgetOf(dialog, &C::randomnessEdit), WidgetOf(dialog, &C::delayEdit)}) {
+                EXPECT_FALSE(field->isEnabled()) << SpokenName(field) << " stays disabled";
             }
 
             // The warning held back by Load Defaults can still come in this opening.
             boxes.Expect(kWarning, QMessageBox::Ok, QMessageBox::Ok);
-            Click(dialog, kIdcBottomComputer);
-            Click(dialog, kIdOk);
+            Click(dialog, &C::bottomComputer);
+            Click(dialog, &C::ok);
         },
         &result);
     EXPECT_EQ(QDialog::Accepted, result);
@@ -189,12 +198,13 @@ TEST_F(OptionsDialogTest, TwoComputersWarnOnceAsEachOpeningShowsThem) {
         boxes.Expect(kWarning, QMessageBox::Ok, QMessageBox::Ok);
         Run(Given(1, 1), [&](OptionsDialog& dialog) {
             EXPECT_EQ(1u + opening, boxes.Shown().size()) << "the warning comes as it opens";
-            EXPECT_TRUE(Checked(dialog, kIdcTopComputer));
-            EXPECT_TRUE(Checked(dialog, kIdcBottomComputer));
-            for (int id : {kIdcTopHuman, kIdcTopComputer, kIdcBottomHuman, kIdcBottomComputer}) {
-                Click(dialog, id);
+            EXPECT_TRUE(Checked(dialog, &C::topComputer));
+            EXPECT_TRUE(Checked(dialog, &C::bottomComputer));
+            for (QRadioButton* C::*radio :
+                 {&C::topHuman, &C::topComputer, &C::bottomHuman, &C::bottomComputer}) {
+                Click(dialog, radio);
             }
-            Click(dialog, kIdCancel);
+            Click(dialog, &C::cancel);
         });
         EXPECT_EQ(1u + opening, boxes.Shown().size()) << "no second warning in one opening";
     }
@@ -203,11 +213,12 @@ TEST_F(OptionsDialogTest, TwoComputersWarnOnceAsEachOpeningShowsThem) {
 TEST_F(OptionsDialogTest, MakingTheSecondPlayerAComputerWarnsOnce) {
     struct Case {
         int32_t top, bottom;
-        int makeComputer, makeHuman;
+        QRadioButton* C::*makeComputer;
+        QRadioButton* C::*makeHuman;
     };
     const Case cases[] = {
-        {1, 0, kIdcBottomComputer, kIdcBottomHuman},
-        {0, 1, kIdcTopComputer, kIdcTopHuman},
+        {1, 0, &C::bottomComputer, &C::bottomHuman},
+        {0, 1, &C::topComputer, &C::topHuman},
     };
     for (const Case& c : cases) {
         const Settings chosen = Run(Given(c.top, c.bottom), [&](OptionsDialog& dialog) {
@@ -223,7 +234,7 @@ TEST_F(OptionsDialogTest, MakingTheSecondPlayerAComputerWarnsOnce) {
             Click(dialog, c.makeComputer);
             EXPECT_TRUE(Checked(dialog, c.makeComputer)) << "a click never clears the choice";
             EXPECT_FALSE(Checked(dialog, c.makeHuman));
-            Click(dialog, kIdOk);
+            Click(dialog, &C::ok);
         });
         EXPECT_EQ(Player::Computer, chosen.topPlayer);
         EXPECT_EQ(Player::Computer, chosen.bottomPlayer);
@@ -242,15 +253,15 @@ TEST_F(OptionsDialogTest, DependentControlsFollowTheirCheckBoxes) {
             for (int click = 0; click < 2; ++click) {
                 const bool manualStrength = (opening.autoAdjust == 0) == (click == 0);
                 const bool animated = (opening.animate != 0) == (click == 0);
-                EXPECT_EQ(manualStrength, Enabled(dialog, kIdcLevelPresets));
-                EXPECT_EQ(manualStrength, Enabled(dialog, kIdcTimeEdit));
-                EXPECT_EQ(manualStrength, Enabled(dialog, kIdcRandomnessEdit));
-                EXPECT_EQ(animated, Enabled(dialog, kIdcDelayEdit));
-                Click(dialog, kIdcAutoAdjust);
-                Click(dialog, kIdcAnimate);
+                EXPECT_EQ(manualStrength, Enabled(dialog, &C::levelPresets));
+                EXPECT_EQ(manualStrength, Enabled(dialog, &C::timeEdit));
+                EXPECT_EQ(manualStrength, Enabled(dialog, &C::randomnessEdit));
+                EXPECT_EQ(animated, Enabled(dialog, &C::delayEdit));
+                Click(dialog, &C::autoAdjust);
+                Click(dialog, &C::animate);
             }
-            TypeOver(dialog, kIdcTimeEdit, "1");  // disabled when auto-adjust is on
-            Click(dialog, kIdOk);
+            TypeOver(dialog, &C::timeEdit, "1");  // disabled when auto-adjust is on
+            Click(dialog, &C::ok);
         });
         EXPECT_EQ(opening.autoAdjust == 0 ? 1 : 4000, chosen.maxSearchTime);
     }
@@ -261,19 +272,22 @@ TEST_F(OptionsDialogTest, DependentControlsFollowTheirCheckBoxes) {
 // The edits and the preset list are known by the texts on their left.
 TEST_F(OptionsDialogTest, TextsShowWholeAndFieldsAreNamedByTheTextsBesideThem) {
     Run(Given(1, 0), [&](OptionsDialog& dialog) {
-        for (const int id :
-             {kIdcTakeStealer, kIdcSkipOpponent, kIdcSwitchFirst, kIdcAnimate, kIdcTopHuman,
-              kIdcTopComputer, kIdcBottomHuman, kIdcBottomComputer, kIdcAutoAdjust}) {
-            EXPECT_TRUE(ShowsWholeText(qobject_cast<QAbstractButton*>(WidgetOf(dialog, id)))) << id;
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+                 WidgetOf(dialog, &C::takeStealer), WidgetOf(dialog, &C::skipOpponent),
+                 WidgetOf(dialog, &C::switchFirst), WidgetOf(dialog, &C::animate),
+                 WidgetOf(dialog, &C::topHuman), WidgetOf(dialog, &C::topComputer),
+                 WidgetOf(dialog, &C::bottomHuman), WidgetOf(dialog, &C::bottomComputer),
+                 WidgetOf(dialog, &C::autoAdjust)}) {
+            EXPECT_TRUE(ShowsWholeText(button)) << button->text().toStdString();
         }
-        QWidget* delay = WidgetOf(dialog, kIdcDelayEdit);
+        QWidget* delay = WidgetOf(dialog, &C::delayEdit);
         EXPECT_EQ(delay, (&dialog)->childAt(delay->geometry().topLeft() + QPoint(1, 1)));
-        EXPECT_EQ("Time Per Move:", SpokenName(WidgetOf(dialog, kIdcTimeEdit)));
-        EXPECT_EQ("Randomness:", SpokenName(WidgetOf(dialog, kIdcRandomnessEdit)));
+        EXPECT_EQ("Time Per Move:", SpokenName(WidgetOf(dialog, &C::timeEdit)));
+        EXPECT_EQ("Randomness:", SpokenName(WidgetOf(dialog, &C::randomnessEdit)));
         EXPECT_EQ("Show move animation  -- delay:", SpokenName(delay));
         EXPECT_EQ("Level Presets:",
-                  WidgetOf(dialog, kIdcLevelPresets)->accessibleName().toStdString());
-        Click(dialog, kIdCancel);
+                  WidgetOf(dialog, &C::levelPresets)->accessibleName().toStdString());
+        Click(dialog, &C::cancel);
     });
 }
 
@@ -292,35 +306,36 @@ TEST_F(OptionsDialogTest, PlayerChoicesAreRadioGroupsThatTheKeyboardReaches) {
     const Settings chosen = Run(
         Given(1, 0),
         [&](OptionsDialog& dialog) {
-            for (const int id :
-                 {kIdcTopHuman, kIdcTopComputer, kIdcBottomHuman, kIdcBottomComputer}) {
+            for (QRadioButton* C::*member :
+                 {&C::topHuman, &C::topComputer, &C::bottomHuman, &C::bottomComputer}) {
                 QAccessibleInterface* radio =
-                    QAccessible::queryAccessibleInterface(WidgetOf(dialog, id));
-                EXPECT_EQ(QAccessible::RadioButton, radio->role()) << id;
+                    QAccessible::queryAccessibleInterface(WidgetOf(dialog, member));
+                EXPECT_EQ(QAccessible::RadioButton, radio->role())
+                    << SpokenName(WidgetOf(dialog, member));
             }
             QApplication::setActiveWindow((&dialog));  // arrow keys move the active focus
-            WidgetOf(dialog, kIdcDelayEdit)->setFocus();
+            WidgetOf(dialog, &C::delayEdit)->setFocus();
             Press(dialog, Qt::Key_Tab);
-            EXPECT_EQ(WidgetOf(dialog, kIdcTopHuman), FocusOf(dialog));
+            EXPECT_EQ(WidgetOf(dialog, &C::topHuman), FocusOf(dialog));
             Press(dialog, Qt::Key_Down);
-            EXPECT_EQ(WidgetOf(dialog, kIdcTopComputer), FocusOf(dialog));
+            EXPECT_EQ(WidgetOf(dialog, &C::topComputer), FocusOf(dialog));
             Press(dialog, Qt::Key_Up);
-            EXPECT_TRUE(Checked(dialog, kIdcTopHuman));
-            EXPECT_FALSE(Checked(dialog, kIdcTopComputer));
+            EXPECT_TRUE(Checked(dialog, &C::topHuman));
+            EXPECT_FALSE(Checked(dialog, &C::topComputer));
             EXPECT_EQ(Player::Human, dialog.settings().topPlayer);
-            EXPECT_TRUE(Checked(dialog, kIdcBottomHuman)) << "the other group keeps its choice";
+            EXPECT_TRUE(Checked(dialog, &C::bottomHuman)) << "the other group keeps its choice";
 
             Press(dialog, Qt::Key_Tab);
-            EXPECT_EQ(WidgetOf(dialog, kIdcBottomHuman), FocusOf(dialog));
+            EXPECT_EQ(WidgetOf(dialog, &C::bottomHuman), FocusOf(dialog));
             Press(dialog, Qt::Key_Down);
-            EXPECT_TRUE(Checked(dialog, kIdcBottomComputer));
-            EXPECT_FALSE(Checked(dialog, kIdcBottomHuman));
+            EXPECT_TRUE(Checked(dialog, &C::bottomComputer));
+            EXPECT_FALSE(Checked(dialog, &C::bottomHuman));
             EXPECT_EQ(Player::Computer, dialog.settings().bottomPlayer);
-            EXPECT_TRUE(Checked(dialog, kIdcTopHuman));
+            EXPECT_TRUE(Checked(dialog, &C::topHuman));
 
             Press(dialog, Qt::Key_Tab);
-            EXPECT_EQ(WidgetOf(dialog, kIdcAutoAdjust), FocusOf(dialog));
-            Click(dialog, kIdOk);
+            EXPECT_EQ(WidgetOf(dialog, &C::autoAdjust), FocusOf(dialog));
+            Click(dialog, &C::ok);
         },
         &result);
     EXPECT_EQ(QDialog::Accepted, result);
@@ -333,13 +348,13 @@ TEST_F(OptionsDialogTest, PlayerChoicesAreRadioGroupsThatTheKeyboardReaches) {
 TEST_F(OptionsDialogTest, EachPlayersBoxHoldsHisRadioButtonsForScreenReaders) {
     struct Group {
         const char* title;
-        int human;
-        int computer;
+        QRadioButton* C::*human;
+        QRadioButton* C::*computer;
         std::string side;
     };
     const Group groups[] = {
-        {"Top Player", kIdcTopHuman, kIdcTopComputer, "Top player, "},
-        {"Bottom Player", kIdcBottomHuman, kIdcBottomComputer, "Bottom player, "}};
+        {"Top Player", &C::topHuman, &C::topComputer, "Top player, "},
+        {"Bottom Player", &C::bottomHuman, &C::bottomComputer, "Bottom player, "}};
     OptionsDialog dialog{Settings{}};
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
     for (const Group& group : groups) {
@@ -350,8 +365,8 @@ TEST_F(OptionsDialogTest, EachPlayersBoxHoldsHisRadioButtonsForScreenReaders) {
         ASSERT_NE(nullptr, box) << group.title;
         EXPECT_EQ(QAccessible::Grouping, box->role()) << group.title;
         ASSERT_EQ(2, box->childCount()) << group.title;
-        const std::pair<int, const char*> buttons[] = {{group.human, "Human"},
-                                                       {group.computer, "Computer"}};
+        const std::pair<QRadioButton * C::*, const char*> buttons[] = {
+            {group.human, "Human"}, {group.computer, "Computer"}};
         for (int i = 0; i < 2; ++i) {
             QAccessibleInterface* button = box->child(i);
             EXPECT_EQ(WidgetOf(dialog, buttons[i].first), button->object()) << group.title;
@@ -373,16 +388,16 @@ TEST_F(OptionsDialogTest, EmptiedEditIsRefusedAndOkKeepsTheWindowOpen) {
         Given(1, 0),
         [&](OptionsDialog& dialog) {
             boxes.Expect(kNotAnInteger, QMessageBox::Ok, QMessageBox::Ok);
-            ClearEdit(dialog, kIdcTimeEdit);
+            ClearEdit(dialog, &C::timeEdit);
             EXPECT_EQ(1u, boxes.Shown().size()) << "clearing the edit is reported at once";
 
             boxes.Expect(kNotAnInteger, QMessageBox::Ok, QMessageBox::Ok);
-            Click(dialog, kIdOk);
+            Click(dialog, &C::ok);
             EXPECT_EQ(2u, boxes.Shown().size());
             EXPECT_TRUE((&dialog)->isVisible()) << "OK with an empty edit keeps the window";
 
-            QTest::keyClicks(WidgetOf(dialog, kIdcTimeEdit), "2500");
-            Click(dialog, kIdOk);
+            QTest::keyClicks(WidgetOf(dialog, &C::timeEdit), "2500");
+            Click(dialog, &C::ok);
         },
         &result);
     EXPECT_EQ(QDialog::Accepted, result);
@@ -393,18 +408,18 @@ TEST_F(OptionsDialogTest, EmptiedEditIsRefusedAndOkKeepsTheWindowOpen) {
 // randomness field, which does not scroll sideways, takes only as many digits as it shows.
 TEST_F(OptionsDialogTest, NumberFieldsTakeDigitsAndTheRandomnessFieldStopsAtItsWidth) {
     Run(Given(1, 0), [&](OptionsDialog& dialog) {
-        TypeOver(dialog, kIdcDelayEdit, "1a-2 +3.");
-        EXPECT_EQ("123", TextOf(dialog, kIdcDelayEdit));
+        TypeOver(dialog, &C::delayEdit, "1a-2 +3.");
+        EXPECT_EQ("123", TextOf(dialog, &C::delayEdit));
 
         boxes.Expect(kNotAnInteger, QMessageBox::Ok, QMessageBox::Ok);
-        TypeOver(dialog, kIdcTimeEdit, "9999999999");
-        EXPECT_EQ("9999999999", TextOf(dialog, kIdcTimeEdit));
+        TypeOver(dialog, &C::timeEdit, "9999999999");
+        EXPECT_EQ("9999999999", TextOf(dialog, &C::timeEdit));
         EXPECT_EQ(1u, boxes.Shown().size()) << "the tenth digit is reported, not dropped";
-        TypeOver(dialog, kIdcTimeEdit, "5");
+        TypeOver(dialog, &C::timeEdit, "5");
 
         const std::string typed = "12345678901234567890";
-        TypeOver(dialog, kIdcRandomnessEdit, typed.c_str());
-        const auto* randomness = dialog.controls().Get<QLineEdit>(kIdcRandomnessEdit);
+        TypeOver(dialog, &C::randomnessEdit, typed.c_str());
+        const auto* randomness = dialog.controls().randomnessEdit;
         const std::string kept = randomness->text().toStdString();
         EXPECT_FALSE(kept.empty());
         EXPECT_LT(kept.size(), typed.size());
@@ -412,7 +427,7 @@ TEST_F(OptionsDialogTest, NumberFieldsTakeDigitsAndTheRandomnessFieldStopsAtItsW
         EXPECT_LE(randomness->fontMetrics().horizontalAdvance(randomness->text()),
                   randomness->width());
         EXPECT_EQ(1u, boxes.Shown().size());
-        Click(dialog, kIdCancel);
+        Click(dialog, &C::cancel);
     });
 }
 
@@ -422,16 +437,16 @@ TEST_F(OptionsDialogTest, EnterPressesTheFocusedButtonElseOkAndEscapeCancels) {
     const Settings chosen = Run(
         Given(1, 0),
         [&](OptionsDialog& dialog) {
-            TypeOver(dialog, kIdcTimeEdit, "1234");
-            QWidget* loadDefaults = WidgetOf(dialog, kIdcLoadDefaults);
+            TypeOver(dialog, &C::timeEdit, "1234");
+            QWidget* loadDefaults = WidgetOf(dialog, &C::loadDefaults);
             loadDefaults->setFocus();
             QTest::keyClick(loadDefaults, Qt::Key_Return);
-            EXPECT_EQ("4000", TextOf(dialog, kIdcTimeEdit)) << "Load Defaults was pressed";
+            EXPECT_EQ("4000", TextOf(dialog, &C::timeEdit)) << "Load Defaults was pressed";
             EXPECT_TRUE((&dialog)->isVisible());
 
-            TypeOver(dialog, kIdcTimeEdit, "2500");
-            WidgetOf(dialog, kIdcTimeEdit)->setFocus();
-            QTest::keyClick(WidgetOf(dialog, kIdcTimeEdit), Qt::Key_Enter, Qt::ShiftModifier);
+            TypeOver(dialog, &C::timeEdit, "2500");
+            WidgetOf(dialog, &C::timeEdit)->setFocus();
+            QTest::keyClick(WidgetOf(dialog, &C::timeEdit), Qt::Key_Enter, Qt::ShiftModifier);
         },
         &result);
     EXPECT_EQ(QDialog::Accepted, result);
@@ -440,8 +455,8 @@ TEST_F(OptionsDialogTest, EnterPressesTheFocusedButtonElseOkAndEscapeCancels) {
     Run(
         Given(1, 0),
         [&](OptionsDialog& dialog) {
-            TypeOver(dialog, kIdcTimeEdit, "77");
-            QTest::keyClick(WidgetOf(dialog, kIdcTimeEdit), Qt::Key_Escape);
+            TypeOver(dialog, &C::timeEdit, "77");
+            QTest::keyClick(WidgetOf(dialog, &C::timeEdit), Qt::Key_Escape);
         },
         &result);
     EXPECT_EQ(QDialog::Rejected, result);
@@ -458,36 +473,36 @@ class OnOptionsTest : public GameWindowFixture {
 
 // Changes every value of the window away from the program's defaults.
 void ChangeEverything(OptionsDialog& dialog) {
-    Click(dialog, kIdcTakeStealer);
-    Click(dialog, kIdcSkipOpponent);
-    Click(dialog, kIdcSwitchFirst);
-    TypeOver(dialog, kIdcDelayEdit, "55");
-    Click(dialog, kIdcAnimate);
-    TypeOver(dialog, kIdcTimeEdit, "1234");
-    TypeOver(dialog, kIdcRandomnessEdit, "7");
-    Click(dialog, kIdcAutoAdjust);
-    Click(dialog, kIdcTopHuman);
+    Click(dialog, &C::takeStealer);
+    Click(dialog, &C::skipOpponent);
+    Click(dialog, &C::switchFirst);
+    TypeOver(dialog, &C::delayEdit, "55");
+    Click(dialog, &C::animate);
+    TypeOver(dialog, &C::timeEdit, "1234");
+    TypeOver(dialog, &C::randomnessEdit, "7");
+    Click(dialog, &C::autoAdjust);
+    Click(dialog, &C::topHuman);
 }
 
 TEST_F(OnOptionsTest, OkCopiesEveryValueBack) {
     ModalSteps<OptionsDialog> person([&](OptionsDialog& dialog) {
-        EXPECT_EQ("0", TextOf(dialog, kIdcRandomnessEdit));
-        EXPECT_EQ("4000", TextOf(dialog, kIdcTimeEdit));
-        EXPECT_EQ("300", TextOf(dialog, kIdcDelayEdit));
-        EXPECT_TRUE(Checked(dialog, kIdcSwitchFirst));
-        EXPECT_TRUE(Checked(dialog, kIdcAnimate));
-        EXPECT_FALSE(Checked(dialog, kIdcAutoAdjust));
-        EXPECT_FALSE(Checked(dialog, kIdcTakeStealer));
-        EXPECT_TRUE(Checked(dialog, kIdcSkipOpponent));
-        EXPECT_TRUE(Checked(dialog, kIdcTopComputer));
-        EXPECT_TRUE(Checked(dialog, kIdcBottomHuman));
+        EXPECT_EQ("0", TextOf(dialog, &C::randomnessEdit));
+        EXPECT_EQ("4000", TextOf(dialog, &C::timeEdit));
+        EXPECT_EQ("300", TextOf(dialog, &C::delayEdit));
+        EXPECT_TRUE(Checked(dialog, &C::switchFirst));
+        EXPECT_TRUE(Checked(dialog, &C::animate));
+        EXPECT_FALSE(Checked(dialog, &C::autoAdjust));
+        EXPECT_FALSE(Checked(dialog, &C::takeStealer));
+        EXPECT_TRUE(Checked(dialog, &C::skipOpponent));
+        EXPECT_TRUE(Checked(dialog, &C::topComputer));
+        EXPECT_TRUE(Checked(dialog, &C::bottomHuman));
         ChangeEverything(dialog);
-        Click(dialog, kIdOk);
+        Click(dialog, &C::ok);
     });
     const Game& played = game->CurrentGame();
     const Board before = played.Position();
     OnOptions();
-    ASSERT_EQ(1, person.Openings());
+    ASSERT_TRUE(person.WaitForOpenings(1));
     EXPECT_TRUE(SamePosition(before, played.Position())) << "a person to move: no move";
 
     const Settings settings = played.CurrentSettings();
@@ -506,12 +521,12 @@ TEST_F(OnOptionsTest, OkCopiesEveryValueBack) {
 TEST_F(OnOptionsTest, CancelCopiesNothingBack) {
     ModalSteps<OptionsDialog> person([&](OptionsDialog& dialog) {
         ChangeEverything(dialog);
-        Click(dialog, kIdCancel);
+        Click(dialog, &C::cancel);
     });
     const Game& played = game->CurrentGame();
     const Board before = played.Position();
     OnOptions();
-    ASSERT_EQ(1, person.Openings());
+    ASSERT_TRUE(person.WaitForOpenings(1));
     EXPECT_TRUE(SamePosition(before, played.Position())) << "no move";
     const Settings settings = played.CurrentSettings();
     EXPECT_EQ(Player::Computer, settings.topPlayer);
@@ -528,7 +543,8 @@ TEST_F(OnOptionsTest, CancelCopiesNothingBack) {
 
 // The bottom computer is to move when the window closes, by OK or not. It moves at once; its
 // move is animated, and no frame shows the thinking note or hides the command buttons.
-class ComputerToMoveTest : public OnOptionsTest, public testing::WithParamInterface<int> {};
+class ComputerToMoveTest : public OnOptionsTest,
+                           public testing::WithParamInterface<QPushButton * C::*> {};
 
 TEST_P(ComputerToMoveTest, MovesAtOnceWithoutTheThinkingNote) {
     Game& played = game->CurrentGame();
@@ -537,16 +553,16 @@ TEST_P(ComputerToMoveTest, MovesAtOnceWithoutTheThinkingNote) {
     settings.topPlayer = Player::Human;
     settings.maxSearchTime = 30;
     settings.animationDelay = 20;
-    const bool ok = GetParam() == kIdOk;
+    const bool ok = GetParam() == &C::ok;
     if (!ok) settings.bottomPlayer = Player::Computer;
     played.ApplySettings(settings);
 
     ModalSteps<OptionsDialog> person([&](OptionsDialog& dialog) {
-        if (ok) Click(dialog, kIdcBottomComputer);
+        if (ok) Click(dialog, &C::bottomComputer);
         Click(dialog, GetParam());
     });
     OnOptions();
-    ASSERT_EQ(1, person.Openings());
+    ASSERT_TRUE(person.WaitForOpenings(1));
     EXPECT_TRUE(played.ComputerMoving()) << "it moves at once";
 
     const QLabel* thinking = Showing<QLabel>("Please be patient. I'm thinking...");
@@ -570,9 +586,9 @@ TEST_P(ComputerToMoveTest, MovesAtOnceWithoutTheThinkingNote) {
     EXPECT_GT(frames, 0) << "the move was animated";
 }
 
-INSTANTIATE_TEST_SUITE_P(OkOrCancel, ComputerToMoveTest, testing::Values(kIdOk, kIdCancel),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == kIdOk ? "Ok" : "Cancel";
+INSTANTIATE_TEST_SUITE_P(OkOrCancel, ComputerToMoveTest, testing::Values(&C::ok, &C::cancel),
+                         [](const testing::TestParamInfo<QPushButton * C::*>& info) {
+                             return info.param == &C::ok ? "Ok" : "Cancel";
                          });
 
 }  // namespace

@@ -12,11 +12,11 @@
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     Settings settings;
-    settings.leftWins = std::atoi(argv[2]);
+    settings.topWins = std::atoi(argv[2]);
     getppid();
-    const std::string failure = WriteSettingsFile(argv[1], settings);
+    const SettingsFailure failure = WriteSettingsFile(argv[1], settings);
     getppid();
-    if (failure.empty()) return 0;
-    std::fprintf(stderr, "%s\n", failure.c_str());
+    if (!failure) return 0;
+    std::fprintf(stderr, "%s\n", ReasonText(failure).c_str());
     return 1;
 }

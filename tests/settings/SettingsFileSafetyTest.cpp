@@ -7,13 +7,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "SettingsFolder.h"
+#include "WordedFailure.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSavePlan.h"
 #include "settings/SettingsTemporary.h"
@@ -22,9 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Settings WithLeftWins(int32_t wins) {
+Settings WithTopWins(int32_t wins) {
     Settings settings;
-    settings.leftWins = wins;
+    settings.topWins = wins;
     return settings;
 }
 
@@ -58,9 +61,9 @@ std::string StartAndPlan(const fs::path& file) {
     Settings settings;
     const SettingsFileRead read = ReadSettingsFile(file, settings);
     const SettingsSavePlan plan = PlanSettingsSave(file, read);
-    return std::string(StateName(read.state)) + " (" + read.why + "), leftWins " +
-           std::to_string(settings.leftWins) + ", " + StepName(plan.step) + " (" + plan.failure +
-           ")";
+    return std::string(StateName(read.state)) + " (" + ReasonText(read.why) + "), leftWins " +
+           std::to_string(settings.topWins) + ", " + StepName(plan.step) + " (" +
+           Worded(plan.failure) + ")";
 }
 
 using SettingsSafetyTest = SettingsFolderTest;
@@ -68,7 +71,7 @@ using SettingsSafetyTest = SettingsFolderTest;
 // A person's copies of the file, whatever their name, mode or text, and the temporary files
 // of saves still running, stay; only this user's temporary files of ended saves go.
 TEST_F(SettingsSafetyTest, OnlyAbandonedTemporaryFilesOfOursAreRemoved) {
-    const std::string text = FormatSettings(WithLeftWins(7));
+    const std::string text = FormatSettings(WithTopWins(7));
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(getpid());
     struct Entry {
@@ -105,31 +108,55 @@ TEST_F(SettingsSafetyTest, OnlyAbandonedTemporaryFilesOfOursAreRemoved) {
 
     // A save clears up just the same, once the lock is let go.
     close(locked);
-    ASSERT_EQ("", WriteSettingsFile(file, Settings{}));
+    ASSERT_EQ("", Worded(WriteSettingsFile(file, Settings{})));
     EXPECT_FALSE(fs::exists(dir / (".tessary.ini." + ended + ".Locked")));
     EXPECT_EQ(text, ReadAll(dir / "tessary.ini.backup"));
     EXPECT_EQ(fs::perms(0600), fs::status(dir / "tessary.ini.backup").permissions());
 }
 
-// In a folder that two users share, each one's clean-up leaves the other's files alone.
+// In a folder that two users share, each one's clean-up leaves the other's files alone: in a
+// sticky folder the kernel would refuse to remove them anyway, in a plain world-writable one
+// only the program's owner check keeps them.
 TEST_F(SettingsSafetyTest, AnOrdinaryUserRemovesOnlyTheirOwnLeftovers) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of two owners";
     const std::string ended = std::to_string(EndedProcess());
     const fs::path roots = dir / (".tessary.ini." + ended + ".Root00");
     const fs::path nobodys = dir / (".tessary.ini." + ended + ".Nobody");
     const fs::path backup = dir / "tessary.ini.bak001";
-    for (const fs::path& path : {roots, nobodys, backup}) WriteAll(path, "topPlayer 1\n");
-    ASSERT_EQ(0, chown(nobodys.c_str(), kNobody, kNobody));
-    ASSERT_EQ(0, chown(backup.c_str(), kNobody, kNobody));
-    fs::permissions(dir, fs::perms(01777));
+    for (const mode_t folderMode : {01777, 0777}) {
+        SCOPED_TRACE(folderMode == 01777 ? "sticky folder" : "folder without the sticky bit");
+        for (const fs::path& path : {roots, nobodys, backup}) {
+            WriteAll(path, "topPlayer 1\n");
+            fs::permissions(path, fs::perms(0644));  // readable, so lockable by the other user
+        }
+        ASSERT_EQ(0, chown(nobodys.c_str(), kNobody, kNobody));
+        ASSERT_EQ(0, chown(backup.c_str(), kNobody, kNobody));
+        ASSERT_EQ(0, chmod(dir.c_str(), folderMode));
 
-    EXPECT_EQ("", AsAnOrdinaryUser([this] {
-                  RemoveSettingsLeftovers(file);
-                  return std::string();
-              }));
-    EXPECT_TRUE(fs::exists(roots));
-    EXPECT_FALSE(fs::exists(nobodys));
-    EXPECT_TRUE(fs::exists(backup));
+        EXPECT_EQ("", AsAnOrdinaryUser([this] {
+                      RemoveSettingsLeftovers(file);
+                      return std::string();
+                  }));
+        EXPECT_TRUE(fs::exists(roots));
+        EXPECT_FALSE(fs::exists(nobodys));
+        EXPECT_TRUE(fs::exists(backup));
+    }
+}
+
+// Through a link, the leftovers are those of saves to the file it leads to, in that file's
+// folder; the start finds them there as a save would.
+TEST_F(SettingsSafetyTest, LeftoversAreLookedForBesideTheLinksTarget) {
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    WriteAll(elsewhere / "kept.ini", "leftWins 7\n");
+    fs::create_symlink(elsewhere / "kept.ini", file);
+    const fs::path abandoned =
+        elsewhere / (".kept.ini." + std::to_string(EndedProcess()) + ".Ab12Cd");
+    WriteAll(abandoned, "topPlayer 1\n");
+
+    RemoveSettingsLeftovers(file);
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_EQ("leftWins 7\n", ReadAll(elsewhere / "kept.ini"));
 }
 
 // Another instance saving in the same folder holds its temporary file's lock; this process
@@ -144,7 +171,7 @@ TEST_F(SettingsSafetyTest, TemporaryFileOfARunningSaveStays) {
     close(probe);
 
     RemoveSettingsLeftovers(file);
-    ASSERT_EQ("", WriteSettingsFile(file, WithLeftWins(2)));
+    ASSERT_EQ("", Worded(WriteSettingsFile(file, WithTopWins(2))));
     EXPECT_TRUE(fs::exists(other.path));
     ASSERT_EQ(0, rename(other.path.c_str(), file.c_str()));
     close(other.fd);
@@ -159,28 +186,30 @@ TEST_F(SettingsSafetyTest, SaveIsPlannedFromTheFileNowAndAtTheStart) {
         const char* name;
         bool fileThere;
         State stateAtStart;
-        const char* whyAtStart;
+        int errorAtStart;
         Step step;
         bool asksWhy;  // the question names the reason of the start
     };
     const Case cases[] = {
-        {"read at start and now", true, State::Read, "", Step::Write, false},
-        {"made by another instance meanwhile", true, State::Absent, "", Step::Write, false},
-        {"unreadable at start", true, State::Unreadable, "Permission denied",
-         Step::AskToCloseAnyway, true},
-        {"missing", false, State::Absent, "", Step::AskToCreate, false},
-        {"removed since an unreadable start", false, State::Unreadable, "File too large",
-         Step::AskToCreate, false},
+        {"read at start and now", true, State::Read, 0, Step::Write, false},
+        {"made by another instance meanwhile", true, State::Absent, 0, Step::Write, false},
+        {"unreadable at start", true, State::Unreadable, EACCES, Step::AskToCloseAnyway, true},
+        {"missing", false, State::Absent, 0, Step::AskToCreate, false},
+        {"removed since an unreadable start", false, State::Unreadable, EFBIG, Step::AskToCreate,
+         false},
     };
     for (const Case& c : cases) {
         fs::remove(file);
         if (c.fileThere) WriteAll(file, "leftWins 7\n");
-        const SettingsSavePlan plan = PlanSettingsSave(file, {c.stateAtStart, c.whyAtStart});
+        const SettingsFailure whyAtStart =
+            c.errorAtStart != 0 ? SystemFailure(file, c.errorAtStart) : SettingsFailure{};
+        const SettingsSavePlan plan = PlanSettingsSave(file, {c.stateAtStart, whyAtStart});
         EXPECT_EQ(c.step, plan.step) << c.name;
         const std::string failure =
-            c.asksWhy ? "Cannot save the settings to \"" + file.string() + "\": " + c.whyAtStart
+            c.asksWhy ? "Cannot save the settings to \"" + file.string() +
+                            "\": " + std::generic_category().message(c.errorAtStart)
                       : "";
-        EXPECT_EQ(failure, plan.failure) << c.name;
+        EXPECT_EQ(failure, Worded(plan.failure)) << c.name;
     }
 }
 
@@ -293,7 +322,7 @@ TEST_P(SettingsLinkTest, LinkIsFollowedOnlyWhereTheKernelsRuleWould) {
     const auto startAndClose = [&] {
         RemoveSettingsLeftovers(link);
         const std::string plan = StartAndPlan(link);
-        return plan + "; save: " + WriteSettingsFile(link, WithLeftWins(9));
+        return plan + "; save: " + Worded(WriteSettingsFile(link, WithTopWins(9)));
     };
     const std::string outcome = c.asNobody ? AsAnOrdinaryUser(startAndClose) : startAndClose();
     const std::string refusal = "Cannot save the settings to \"" + link.string() +
@@ -301,7 +330,7 @@ TEST_P(SettingsLinkTest, LinkIsFollowedOnlyWhereTheKernelsRuleWould) {
                                 "folder";
     if (c.followed) {
         EXPECT_EQ("read (), leftWins 7, write (); save: ", outcome);
-        EXPECT_EQ(FormatSettings(WithLeftWins(9)), ReadAll(target));
+        EXPECT_EQ(FormatSettings(WithTopWins(9)), ReadAll(target));
     } else {
         EXPECT_EQ(
             "unreadable (Symbolic link of another user in a sticky, world-writable "

@@ -18,13 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "WordedFailure.h"
+
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 void PrintTo(const Settings& s, std::ostream* os) {
     *os << "{top " << static_cast<int>(s.topPlayer) << ", bottom "
-        << static_cast<int>(s.bottomPlayer) << ", wins " << s.leftWins << "/" << s.rightWins
-        << ", score " << s.leftScore << "/" << s.rightScore << ", autoAdjust " << s.autoAdjust
+        << static_cast<int>(s.bottomPlayer) << ", wins " << s.topWins << "/" << s.bottomWins
+        << ", score " << s.topScore << "/" << s.bottomScore << ", autoAdjust " << s.autoAdjust
         << ", time " << s.maxSearchTime << ", randomness " << s.randomness << ", animate "
         << s.animate << ", delay " << s.animationDelay << ", switchFirst " << s.switchFirstOnNew
         << ", takeStealer " << s.takeStealer << ", skipOpponent " << s.skipOpponent << "}";
@@ -55,10 +57,10 @@ Settings Unusual() {
     Settings s;
     s.topPlayer = Player{0};
     s.bottomPlayer = Player{2};
-    s.leftWins = 17;
-    s.rightWins = 2147483647;
-    s.leftScore = -2147483647 - 1;
-    s.rightScore = 905;
+    s.topWins = 17;
+    s.bottomWins = 2147483647;
+    s.topScore = -2147483647 - 1;
+    s.bottomScore = 905;
     s.autoAdjust = true;
     s.maxSearchTime = -250;
     s.randomness = 35;
@@ -83,7 +85,7 @@ TEST(SettingsFileTest, DefaultsAreTheConstructedValues) {
     const Settings s;
     EXPECT_EQ(s.topPlayer, Player::Computer);
     EXPECT_EQ(s.bottomPlayer, Player::Human);
-    EXPECT_EQ(s.leftWins + s.rightWins + s.leftScore + s.rightScore, 0);
+    EXPECT_EQ(s.topWins + s.bottomWins + s.topScore + s.bottomScore, 0);
     EXPECT_FALSE(s.autoAdjust);
     EXPECT_EQ(s.maxSearchTime, 4000);
     EXPECT_EQ(s.randomness, 0);
@@ -108,7 +110,7 @@ const ReadCase kReadCases[] = {
     {"BlanksOnly", "   \t\n\n", Settings{}},
     {"OneKeyChangesOnlyItsField", "randomness 35\n",
      Changed([](Settings& s) { s.randomness = 35; })},
-    {"LastLineWithoutLineFeed", "leftScore 12", Changed([](Settings& s) { s.leftScore = 12; })},
+    {"LastLineWithoutLineFeed", "leftScore 12", Changed([](Settings& s) { s.topScore = 12; })},
     {"BooleansAreReducedToOne", "autoAdjust 7\ntakeStealer -3\nskipOpponent 0\n",
      Changed([](Settings& s) {
          s.autoAdjust = true;
@@ -134,7 +136,7 @@ const ReadCase kReadCases[] = {
     {"NumberEndsAtFirstNonDigit", "topPlayer +12abc\nbottomPlayer 0x1F\n",
      Changed([](Settings& s) { s.topPlayer = Player{12}; })},
     {"LastReadableLineWins", "leftWins 3\nleftWins 5\nleftWins many\n",
-     Changed([](Settings& s) { s.leftWins = 5; })},
+     Changed([](Settings& s) { s.topWins = 5; })},
     {"HeaderLinesAreIgnored", "Tessary v1.2\n-----------------------\nOptions & Scores:\n",
      Settings{}},
     {"LargestValues", "maxSearchTime 2147483647\nrandomness -2147483648\n",
@@ -146,16 +148,16 @@ const ReadCase kReadCases[] = {
      "maxSearchTime 2147483648\nrandomness -2147483649\nleftWins 99999999999999999999\n",
      Settings{}},
     {"LeadingZerosDoNotOverflow", "leftWins 000000000000000000042\n",
-     Changed([](Settings& s) { s.leftWins = 42; })},
+     Changed([](Settings& s) { s.topWins = 42; })},
     {"KeyAtCharacter256OfALongLine", kLong + "topPlayer 0\n",
      Changed([](Settings& s) { s.topPlayer = Player{0}; })},
     {"ValueCutAtThePieceEnd", kLong + "topPlayer " + std::string(244, ' ') + "12\n",
      Changed([](Settings& s) { s.topPlayer = Player{1}; })},
     {"LoneCarriageReturnDoesNotEndALine", "leftWins 4\rrightWins 6\n",
-     Changed([](Settings& s) { s.leftWins = 4; })},
+     Changed([](Settings& s) { s.topWins = 4; })},
     {"TextAfterNulIsNotSeen", "leftWins 4\0 junk\nrightWins 6\n"s, Changed([](Settings& s) {
-         s.leftWins = 4;
-         s.rightWins = 6;
+         s.topWins = 4;
+         s.bottomWins = 6;
      })},
     {"NulBeforeKey", "\0topPlayer 5\n"s, Settings{}},
     {"NulInsideKeyOrBeforeValue", "top\0Player 5\ntopPlayer\0 5\n"s, Settings{}},
@@ -229,7 +231,7 @@ class SettingsDiskTest : public testing::Test {
 
 TEST_F(SettingsDiskTest, WrittenFileReadsBackWithFlagsAsZeroOrOne) {
     WriteAll(file, "randomness 90\nleftWins 3\na line added by hand\n");
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
 
     EXPECT_EQ(ReadAll(file), FormatSettings(Unusual()));
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
@@ -242,11 +244,11 @@ TEST_F(SettingsDiskTest, WrittenFileReadsBackWithFlagsAsZeroOrOne) {
 
 TEST_F(SettingsDiskTest, NewFileGetsTheUsualModeAndAnOldFileKeepsItsOwn) {
     const mode_t mask = umask(022);
-    ASSERT_EQ(WriteSettingsFile(file, Settings{}), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Settings{})), "");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
 
     fs::permissions(file, fs::perms(0600));
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
     umask(mask);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
 }
@@ -256,7 +258,7 @@ TEST_F(SettingsDiskTest, WritingThroughASymbolicLinkKeepsTheLink) {
     fs::create_symlink(dir / "real" / "kept.ini", file);
     WriteAll(dir / "real" / "kept.ini", "old\n");
 
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(ReadAll(dir / "real" / "kept.ini"), FormatSettings(Unusual()));
     EXPECT_EQ(Entries(dir / "real"), std::vector<std::string>{"kept.ini"});
@@ -266,13 +268,13 @@ TEST_F(SettingsDiskTest, FailedWriteGivesAReasonAndLeavesNoTrace) {
     fs::create_directory(file);
     WriteAll(file / "inside", "kept");
 
-    const std::string reason = WriteSettingsFile(file, Settings{});
+    const std::string reason = Worded(WriteSettingsFile(file, Settings{}));
     EXPECT_NE(reason.find("tessary.ini"), std::string::npos) << reason;
     EXPECT_NE(reason.find("Is a directory"), std::string::npos) << reason;
     EXPECT_EQ(ReadAll(file / "inside"), "kept");
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
 
-    EXPECT_NE(WriteSettingsFile(dir / "missing" / kSettingsFileName, Settings{}), "");
+    EXPECT_NE(Worded(WriteSettingsFile(dir / "missing" / kSettingsFileName, Settings{})), "");
     EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
@@ -285,7 +287,7 @@ TEST_F(SettingsDiskTest, WriteThatStopsHalfWayLeavesTheOldFile) {
     small.rlim_cur = 100;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    const std::string reason = WriteSettingsFile(file, Unusual());
+    const std::string reason = Worded(WriteSettingsFile(file, Unusual()));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -305,11 +307,12 @@ TEST_F(SettingsDiskTest, PermissionsAreHonoured) {
     EXPECT_EQ(read, Settings{});
 
     fs::permissions(file, fs::perms(0444));
-    EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Permission denied"), std::string::npos);
+    EXPECT_NE(Worded(WriteSettingsFile(file, Unusual())).find("Permission denied"),
+              std::string::npos);
     EXPECT_EQ(ReadAll(file), "leftWins 3\n");
 
     fs::permissions(dir, fs::perms(0555));
-    EXPECT_NE(WriteSettingsFile(dir / "new.ini", Unusual()).find("Permission denied"),
+    EXPECT_NE(Worded(WriteSettingsFile(dir / "new.ini", Unusual())).find("Permission denied"),
               std::string::npos);
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
 }
@@ -338,7 +341,8 @@ TEST_F(SettingsDiskTest, FileInAReadOnlyFolderIsWrittenInPlace) {
     }
     fs::permissions(dir, fs::perms(0555));
 
-    EXPECT_EQ("", SaveAsAnOrdinaryUser([this] { return WriteSettingsFile(file, Unusual()); }));
+    EXPECT_EQ("",
+              SaveAsAnOrdinaryUser([this] { return Worded(WriteSettingsFile(file, Unusual())); }));
     EXPECT_EQ(ReadAll(file), FormatSettings(Unusual())) << "the old, longer text is cut off";
     EXPECT_EQ(Entries(dir), std::vector<std::string>{kSettingsFileName});
 }
@@ -350,7 +354,7 @@ TEST_F(SettingsDiskTest, FileOfAnotherOwnerOrWithSeveralLinksKeepsThemAll) {
     struct stat before;
     ASSERT_EQ(0, stat(file.c_str(), &before));
 
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
     struct stat after;
     ASSERT_EQ(0, stat(file.c_str(), &after));
     EXPECT_EQ(before.st_ino, after.st_ino);
@@ -360,7 +364,7 @@ TEST_F(SettingsDiskTest, FileOfAnotherOwnerOrWithSeveralLinksKeepsThemAll) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can save a file of another owner";
     fs::remove(dir / "copy.ini");
     ASSERT_EQ(0, chown(file.c_str(), kNobody, kNobody));
-    ASSERT_EQ(WriteSettingsFile(file, Settings{}), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Settings{})), "");
     ASSERT_EQ(0, stat(file.c_str(), &after));
     EXPECT_EQ(kNobody, after.st_uid);
     EXPECT_EQ(kNobody, after.st_gid);
@@ -385,9 +389,11 @@ TEST_F(SettingsDiskTest, LinkToADeviceIsNeitherReadNorReplaced) {
         fs::create_symlink(node, file);
 
         Settings read;
-        EXPECT_EQ("Not a regular file", ReadSettingsFile(file, read).why) << device.name;
+        EXPECT_EQ("Not a regular file", ReasonText(ReadSettingsFile(file, read).why))
+            << device.name;
         EXPECT_EQ(read, Settings{});
-        EXPECT_NE(WriteSettingsFile(file, Unusual()).find("Not a regular file"), std::string::npos);
+        EXPECT_NE(Worded(WriteSettingsFile(file, Unusual())).find("Not a regular file"),
+                  std::string::npos);
         EXPECT_TRUE(fs::is_character_file(node)) << device.name;
         EXPECT_TRUE(fs::is_symlink(file));
     }
@@ -397,7 +403,7 @@ TEST_F(SettingsDiskTest, DanglingLinkGetsItsTargetCreatedAndStays) {
     fs::create_directory(dir / "real");
     fs::create_symlink(fs::path("real") / "kept.ini", file);
 
-    ASSERT_EQ(WriteSettingsFile(file, Unusual()), "");
+    ASSERT_EQ(Worded(WriteSettingsFile(file, Unusual())), "");
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(ReadAll(dir / "real" / "kept.ini"), FormatSettings(Unusual()));
     EXPECT_EQ(Entries(dir / "real"), std::vector<std::string>{"kept.ini"});
@@ -443,7 +449,7 @@ const BadFileCase kBadFiles[] = {
      Settings{}},
     {"KeyAcrossTheReadBufferEdge",
      [](const fs::path& p) { WriteAll(p, std::string(kReadBuffer - 5, 'x') + "\nleftWins 8\n"); },
-     State::Read, "", Changed([](Settings& s) { s.leftWins = 8; })},
+     State::Read, "", Changed([](Settings& s) { s.topWins = 8; })},
     {"HundredMegabytesOfJunkAroundTwoLines",
      [](const fs::path& p) {
          std::ofstream out(p, std::ios::binary);
@@ -472,7 +478,7 @@ TEST_P(SettingsBadFileTest, ReadsOnlyARegularFileWithinTheLimitAndSaysNothing) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
     EXPECT_EQ(result.state, GetParam().state);
-    EXPECT_EQ(result.why, GetParam().why);
+    EXPECT_EQ(ReasonText(result.why), GetParam().why);
     EXPECT_EQ(read, GetParam().settings);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SettingsFolder.h"
+#include "WordedFailure.h"
 
 namespace fs = std::filesystem;
 
@@ -85,7 +86,7 @@ TEST_F(SettingsPlaceTest, FirstSaveAsksAndMakesThePrivateFolders) {
     EXPECT_EQ(load.file.state, SettingsFileRead::State::Absent);
     EXPECT_EQ(PlanSettingsSaveAt(place, load).step, SettingsSavePlan::Step::AskToCreate);
 
-    ASSERT_EQ("", SaveSettingsAt(place, WithRandomness(35)));
+    ASSERT_EQ("", Worded(SaveSettingsAt(place, WithRandomness(35))));
     for (const fs::path& folder : {dir / "home" / "config", dir / "home" / "config" / "tessary"})
         EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
     EXPECT_EQ(ReadAll(place.path), FormatSettings(WithRandomness(35)));
@@ -102,7 +103,7 @@ TEST_F(SettingsPlaceTest, EarlierFileInTheHomeFolderIsTakenOverOnce) {
     EXPECT_TRUE(load.fromEarlier);
     EXPECT_EQ(PlanSettingsSaveAt(place, load).step, SettingsSavePlan::Step::Write);
 
-    ASSERT_EQ("", SaveSettingsAt(place, WithRandomness(7)));
+    ASSERT_EQ("", Worded(SaveSettingsAt(place, WithRandomness(7))));
     EXPECT_EQ(Load().randomness, 7);
     EXPECT_FALSE(load.fromEarlier);
     EXPECT_EQ(ReadAll(place.earlierPath), earlier);
@@ -115,16 +116,26 @@ TEST_F(SettingsPlaceTest, UnreadableEarlierFileIsNotTakenOver) {
     EXPECT_EQ(PlanSettingsSaveAt(place, load).step, SettingsSavePlan::Step::AskToCreate);
 }
 
+// A new file that is there but cannot be read is the one the person has now: the earlier
+// file does not stand in for it.
+TEST_F(SettingsPlaceTest, UnreadableNewFileIsNotTakenOverFromTheEarlierOne) {
+    WriteAll(place.earlierPath, FormatSettings(WithRandomness(35)));
+    fs::create_directories(place.path);
+    EXPECT_EQ(Load().randomness, Settings{}.randomness);
+    EXPECT_EQ(load.file.state, SettingsFileRead::State::Unreadable);
+    EXPECT_FALSE(load.fromEarlier);
+    EXPECT_EQ(PlanSettingsSaveAt(place, load).step, SettingsSavePlan::Step::AskToCloseAnyway);
+}
+
 TEST_F(SettingsPlaceTest, FolderThatCannotBeMadeIsReported) {
     WriteAll(dir / "home" / "config", "a file where the folder belongs\n");
-    EXPECT_EQ(SaveSettingsAt(place, Settings{}),
-              CannotSaveSettings(place.path, std::generic_category().message(ENOTDIR)));
+    EXPECT_EQ(SaveSettingsAt(place, Settings{}), SystemFailure(place.path, ENOTDIR));
 }
 
 // The save's safety holds in the new folder: a save cut short there is cleared up, and a
 // link in the file's place is followed and kept.
 TEST_F(SettingsPlaceTest, LeftoversAndLinksInTheNewFolder) {
-    ASSERT_EQ("", SaveSettingsAt(place, Settings{}));
+    ASSERT_EQ("", Worded(SaveSettingsAt(place, Settings{})));
     const fs::path folder = place.folder;
     const fs::path abandoned =
         folder / (".tessary.ini." + std::to_string(EndedProcess()) + ".Ab12Cd");
@@ -135,7 +146,7 @@ TEST_F(SettingsPlaceTest, LeftoversAndLinksInTheNewFolder) {
     fs::remove(place.path);
     WriteAll(dir / "kept.ini", "");
     fs::create_symlink(dir / "kept.ini", place.path);
-    ASSERT_EQ("", SaveSettingsAt(place, WithRandomness(35)));
+    ASSERT_EQ("", Worded(SaveSettingsAt(place, WithRandomness(35))));
     EXPECT_TRUE(fs::is_symlink(place.path));
     EXPECT_EQ(ReadAll(dir / "kept.ini"), FormatSettings(WithRandomness(35)));
 }

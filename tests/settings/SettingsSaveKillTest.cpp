@@ -20,15 +20,16 @@
 #include <vector>
 
 #include "SettingsFolder.h"
+#include "WordedFailure.h"
 #include "settings/SettingsFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-Settings WithLeftWins(int32_t wins) {
+Settings WithTopWins(int32_t wins) {
     Settings settings;
-    settings.leftWins = wins;
+    settings.topWins = wins;
     return settings;
 }
 
@@ -85,8 +86,8 @@ class SettingsSaveKillTest : public SettingsFolderTest {
         return now;
     }
 
-    const std::string oldText = FormatSettings(WithLeftWins(3));
-    const std::string newText = FormatSettings(WithLeftWins(9));
+    const std::string oldText = FormatSettings(WithTopWins(3));
+    const std::string newText = FormatSettings(WithTopWins(9));
     // A person's copies, one with the old temporary file's name and the start of a settings file.
     const std::map<std::string, std::string> userFiles = {
         {"tessary.ini.backup", oldText},
@@ -165,7 +166,7 @@ TEST_F(SettingsSaveKillTest, SecondInstanceLeavesTheFirstOnesSaveAlone) {
     }
     EXPECT_TRUE(temporarySeen);
     RemoveSettingsLeftovers(file);
-    EXPECT_EQ("", WriteSettingsFile(file, WithLeftWins(5)));
+    EXPECT_EQ("", Worded(WriteSettingsFile(file, WithTopWins(5))));
     first.join();
     EXPECT_EQ(0, firstStatus) << "the first instance's save failed";
     EXPECT_EQ(newText, ReadAll(file));

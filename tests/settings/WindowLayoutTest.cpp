@@ -23,19 +23,14 @@
 namespace {
 
 template <class Dialog>
-QWidget* WidgetOf(Dialog& dialog, int id) {
-    return dialog.controls().Get(id);
-}
-
-template <class Dialog>
 void WhileShown(Dialog& dialog, const std::function<void(Dialog&)>& look) {
     ScriptedMessageBoxes boxes;
     ModalSteps<Dialog> person([&](Dialog& shown) {
         look(shown);
         shown.reject();
     });
-    dialog.exec();
-    ASSERT_EQ(1, person.Openings());
+    dialog.open();
+    ASSERT_TRUE(person.WaitForOpenings(1));
 }
 
 // A picture of the window as drawn, in device pixels, read in the window's own coordinates.
@@ -105,8 +100,8 @@ TEST(WindowLayoutTest, RunsAtTheScaleAskedFor) {
 TEST(WindowLayoutTest, HelpListEndsAboveCloseAndEveryLineReadsWhole) {
     AboutDialog about;
     WhileShown<AboutDialog>(about, [](AboutDialog& shown) {
-        auto* list = shown.controls().Get<QListWidget>(kIdcHelpList);
-        const QRect close = WidgetOf(shown, kIdOk)->geometry();
+        QListWidget* list = shown.controls().helpList;
+        const QRect close = shown.controls().close->geometry();
         EXPECT_LT(list->geometry().bottom(), close.top());
         ASSERT_GT(list->count(), 43) << "the 43 lines and the keys";
         const QRect viewport = list->viewport()->rect();
@@ -127,22 +122,23 @@ TEST(WindowLayoutTest, HelpListEndsAboveCloseAndEveryLineReadsWhole) {
 // As on Windows, each title sits on its frame's top line, which runs through its middle, and
 // the controls below the title stay clear of the line.
 TEST(WindowLayoutTest, GroupTitlesSitOnTheirFramesClearOfTheControlsInside) {
-    struct Group {
-        const char* title;
-        int firstControl;
-    };
-    const Group groups[] = {{"Top Player", kIdcTopHuman},
-                            {"Bottom Player", kIdcBottomHuman},
-                            {"Computer Strength", kIdcAutoAdjust}};
     OptionsDialog options{Settings{}};
     WhileShown<OptionsDialog>(options, [&](OptionsDialog& shown) {
+        struct Group {
+            const char* title;
+            const QWidget* firstControl;
+        };
+        const OptionsDialogControls& controls = shown.controls();
+        const Group groups[] = {{"Top Player", controls.topHuman},
+                                {"Bottom Player", controls.bottomHuman},
+                                {"Computer Strength", controls.autoAdjust}};
         const Picture picture(&shown);
         const int gap = BaseUnitsOf(shown.font()).y / 4;  // two dialog units
         for (const Group& group : groups) {
             QWidget* box = GroupBoxTitled(shown, group.title);
             ASSERT_NE(nullptr, box) << group.title;
             const QRect frame = box->geometry();
-            const QWidget* first = WidgetOf(shown, group.firstControl);
+            const QWidget* first = group.firstControl;
             const QRect inside(first->mapTo(&shown, QPoint(0, 0)), first->size());
             const int topLine = picture.FirstInkDown(picture.Device(frame.left() + 4), frame);
             ASSERT_GE(topLine, 0) << group.title;
@@ -164,13 +160,16 @@ TEST(WindowLayoutTest, GroupTitlesSitOnTheirFramesClearOfTheControlsInside) {
 TEST(WindowLayoutTest, AnimationCheckBoxTextIsTheSizeOfItsNeighbours) {
     OptionsDialog options{Settings{}};
     WhileShown<OptionsDialog>(options, [&](OptionsDialog& shown) {
-        const auto* animation = qobject_cast<QAbstractButton*>(WidgetOf(shown, kIdcAnimate));
+        const OptionsDialogControls& controls = shown.controls();
+        const QCheckBox* animation = controls.animate;
         EXPECT_TRUE(ShowsWholeText(animation));
-        EXPECT_LT(animation->geometry().right(), WidgetOf(shown, kIdcDelayEdit)->geometry().left());
-        for (const int neighbour : {kIdcTakeStealer, kIdcSkipOpponent, kIdcSwitchFirst}) {
-            const QFont font = WidgetOf(shown, neighbour)->font();
-            EXPECT_EQ(font.pointSizeF(), animation->font().pointSizeF()) << neighbour;
-            EXPECT_EQ(QFontMetrics(font).height(), animation->fontMetrics().height()) << neighbour;
+        EXPECT_LT(animation->geometry().right(), controls.delayEdit->geometry().left());
+        for (const QCheckBox* neighbour :
+             {controls.takeStealer, controls.skipOpponent, controls.switchFirst}) {
+            const QFont font = neighbour->font();
+            const std::string name = neighbour->text().toStdString();
+            EXPECT_EQ(font.pointSizeF(), animation->font().pointSizeF()) << name;
+            EXPECT_EQ(QFontMetrics(font).height(), animation->fontMetrics().height()) << name;
         }
     });
 }

@@ -60,26 +60,30 @@ TEST_F(AccessibleNamesTest, SourceBinIsNamedWithTheCountOfEachAnimationFrame) {
 
 TEST_F(AccessibleNamesTest, CommandButtonsAreKnownByTheirTexts) {
     Open();
-    EXPECT_EQ("New", SpokenName(Button(kIdcNew)));
-    EXPECT_EQ("Options", SpokenName(Button(kIdcOptions)));
-    EXPECT_EQ("About", SpokenName(Button(kIdcAbout)));
-    EXPECT_EQ("Exit", SpokenName(Button(kIdcExit)));
+    EXPECT_EQ("New", SpokenName(Button(&MainDialogControls::newGame)));
+    EXPECT_EQ("Options", SpokenName(Button(&MainDialogControls::options)));
+    EXPECT_EQ("About", SpokenName(Button(&MainDialogControls::about)));
+    EXPECT_EQ("Exit", SpokenName(Button(&MainDialogControls::exit)));
 }
 
 // The labels draw arrows; in words they say whose move it is. What they show stays.
 TEST_F(AccessibleNamesTest, TurnLabelsSayWhoseMoveInWordsAndKeepTheirTexts) {
     struct Case {
-        int label;
+        QLabel* MainDialogControls::*label;
         const char* shown;
         const char* spoken;
     };
     Open();
     const Case labels[] = {
-        {kIdcTopYourMove, "your move...     <---        <----", "Top player to move"},
-        {kIdcBottomYourMove, "your move...    ---->         --->", "Bottom player to move"},
-        {kIdcTopWait, "wait, my move ...", "Top player to move, the computer"},
-        {kIdcBottomWait, "wait, my move ...", "Bottom player to move, the computer"},
-        {kIdcThinking, "Please be patient. I'm thinking...", "Please be patient. I'm thinking..."},
+        {&MainDialogControls::topYourMove, "your move...     <---        <----",
+         "Top player to move"},
+        {&MainDialogControls::bottomYourMove, "your move...    ---->         --->",
+         "Bottom player to move"},
+        {&MainDialogControls::topWait, "wait, my move ...", "Top player to move, the computer"},
+        {&MainDialogControls::bottomWait, "wait, my move ...",
+         "Bottom player to move, the computer"},
+        {&MainDialogControls::thinking, "Please be patient. I'm thinking...",
+         "Please be patient. I'm thinking..."},
     };
     for (const Case& c : labels) {
         EXPECT_EQ(c.shown, Label(c.label)->text().toStdString());
@@ -91,18 +95,19 @@ TEST_F(AccessibleNamesTest, TurnLabelsSayWhoseMoveInWordsAndKeepTheirTexts) {
 TEST_F(AccessibleNamesTest, TotalsSayWhatTheyCountEndingInTheNumber) {
     Open();
     ChangeSettings([](Settings& settings) {
-        settings.leftWins = 3;
-        settings.rightWins = 5;
-        settings.leftScore = 120;
-        settings.rightScore = 98;
+        settings.topWins = 3;
+        settings.bottomWins = 5;
+        settings.topScore = 120;
+        settings.bottomScore = 98;
     });
     SetPosition({4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 0}, 0);
-    EXPECT_EQ("Top player's wins 3", SpokenName(Label(kIdcLeftWins)));
-    EXPECT_EQ("Bottom player's wins 5", SpokenName(Label(kIdcRightWins)));
-    EXPECT_EQ("Top player's stones stored 120", SpokenName(Label(kIdcLeftScore)));
-    EXPECT_EQ("Bottom player's stones stored 98", SpokenName(Label(kIdcRightScore)));
-    EXPECT_EQ("3", Label(kIdcLeftWins)->text().toStdString());
-    EXPECT_EQ("98", Label(kIdcRightScore)->text().toStdString());
+    EXPECT_EQ("Top player's wins 3", SpokenName(Label(&MainDialogControls::topWins)));
+    EXPECT_EQ("Bottom player's wins 5", SpokenName(Label(&MainDialogControls::bottomWins)));
+    EXPECT_EQ("Top player's stones stored 120", SpokenName(Label(&MainDialogControls::topScore)));
+    EXPECT_EQ("Bottom player's stones stored 98",
+              SpokenName(Label(&MainDialogControls::bottomScore)));
+    EXPECT_EQ("3", Label(&MainDialogControls::topWins)->text().toStdString());
+    EXPECT_EQ("98", Label(&MainDialogControls::bottomScore)->text().toStdString());
 }
 
 // What the window tells screen readers without taking the focus.

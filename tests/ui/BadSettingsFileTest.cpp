@@ -120,11 +120,12 @@ TEST_P(BadSettingsFileTest, StartsWithTheDefaultsOrTheReadableLinesAndSaysNothin
         const bool store = pit == kBottomStore || pit == kTopStore;
         EXPECT_EQ(store ? "0" : "4", window.PitButton(pit)->text().toStdString()) << pit;
     }
-    EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
-    EXPECT_EQ(std::to_string(expected.leftWins), Label(kIdcLeftWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcRightWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcLeftScore)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcRightScore)->text().toStdString());
+    EXPECT_TRUE(Label(&MainDialogControls::bottomYourMove)->isVisible());
+    EXPECT_EQ(std::to_string(expected.topWins),
+              Label(&MainDialogControls::topWins)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::bottomWins)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::topScore)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::bottomScore)->text().toStdString());
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

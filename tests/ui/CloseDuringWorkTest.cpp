@@ -61,9 +61,10 @@ class CloseDuringWorkTest : public GameWindowTest, public testing::WithParamInte
                 QTest::keyClick(window.get(), Qt::Key_Escape);
                 break;
             case Way::kExitButton:
-                Click(Button(kIdcExit));
+                Click(Button(&MainDialogControls::exit));
                 break;
         }
+        boxes.DeliverAnswers();
         return clock.elapsed();
     }
 

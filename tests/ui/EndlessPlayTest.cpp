@@ -76,8 +76,8 @@ TEST_F(EndlessPlayTest, StackStaysAsDeepAsInTheFirstGame) {
     EXPECT_LE(wins, kGames);
     EXPECT_GT(wins, 0);
     EXPECT_TRUE(CurrentGame().IsOver());
-    EXPECT_TRUE(Button(kIdcNew)->isVisible());
-    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
+    EXPECT_TRUE(Button(&MainDialogControls::newGame)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::thinking)->isVisible());
 }
 
 // A close request or an Escape right after a Yes acts at once, while the next game's first
@@ -101,13 +101,16 @@ TEST_F(EndlessPlayTest, CloseRequestOrEscapeActsAtOnceBetweenTheGames) {
                 resultsAtQuestion = Results();
                 return c.saveAnswer;
             }
+            // The close comes once the Yes has begun the next game.
             if (Results() == 3) {
                 QTimer::singleShot(0, [this, &c] {
-                    if (c.escape) {
-                        QTest::keyClick(window.get(), Qt::Key_Escape);
-                    } else {
-                        window->close();
-                    }
+                    QTimer::singleShot(0, [this, &c] {
+                        if (c.escape) {
+                            QTest::keyClick(window.get(), Qt::Key_Escape);
+                        } else {
+                            window->close();
+                        }
+                    });
                 });
             }
             return Results() < 5 ? QMessageBox::Yes : QMessageBox::No;

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,9 @@ class GameFlowTest : public GameWindowTest {
 
     // While the computer's run of moves goes on, the thinking note stands in for the buttons.
     void ExpectThinking() const {
-        EXPECT_TRUE(Label(kIdcThinking)->isVisible());
-        EXPECT_FALSE(Button(kIdcNew)->isVisible());
-        EXPECT_FALSE(Button(kIdcExit)->isVisible());
+        EXPECT_TRUE(Label(&MainDialogControls::thinking)->isVisible());
+        EXPECT_FALSE(Button(&MainDialogControls::newGame)->isVisible());
+        EXPECT_FALSE(Button(&MainDialogControls::exit)->isVisible());
     }
 };
 
@@ -31,10 +33,9 @@ TEST_F(GameFlowTest, BinOfTheSideNotToMoveGetsOnlyTheNotice) {
         int32_t bin;
         const char* notice;
     };
-    const Case cases[] = {{0, 9, texts::kBottomsTurn},
-                          {0, 12, texts::kBottomsTurn},
-                          {1, 2, texts::kTopsTurn},
-                          {1, 0, texts::kTopsTurn}};
+    const Case cases[] = {{0, 9, texts::kBottomsTurn}, {0, 12, texts::kBottomsTurn},
+                          {0, 7, texts::kBottomsTurn}, {1, 2, texts::kTopsTurn},
+                          {1, 0, texts::kTopsTurn},    {1, 5, texts::kTopsTurn}};
     MainWindow& window = Open();
     ChangeSettings([](Settings& settings) { settings.topPlayer = Player::Human; });
     for (const Case& c : cases) {
@@ -44,6 +45,7 @@ TEST_F(GameFlowTest, BinOfTheSideNotToMoveGetsOnlyTheNotice) {
         ScriptedMessageBoxes boxes;
         boxes.Expect(c.notice, QMessageBox::Ok, QMessageBox::Ok);
         Click(window.PitButton(c.bin));
+        boxes.DeliverAnswers();
         EXPECT_TRUE(Moves().empty());
         EXPECT_EQ(c.turn, CurrentGame().Position().turn);
         EXPECT_EQ("4", window.PitButton(c.bin)->text().toStdString()) << c.bin;
@@ -55,14 +57,14 @@ TEST_F(GameFlowTest, TwoPeopleTakeTurnsAndAFreeMoveKeepsTheTurn) {
     ChangeSettings([](Settings& settings) { settings.topPlayer = Player::Human; });
     Click(window.PitButton(2));  // four stones, the last into the own store
     EXPECT_EQ(0, CurrentGame().Position().turn);
-    EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
+    EXPECT_TRUE(Label(&MainDialogControls::bottomYourMove)->isVisible());
     Click(window.PitButton(5));
     EXPECT_EQ(1, CurrentGame().Position().turn);
-    EXPECT_TRUE(Label(kIdcTopYourMove)->isVisible());
+    EXPECT_TRUE(Label(&MainDialogControls::topYourMove)->isVisible());
     Click(window.PitButton(9));
     EXPECT_EQ((std::vector<int32_t>{2, 5, 9}), Moves());
     EXPECT_TRUE(CommandButtonsShown());
-    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::thinking)->isVisible());
 }
 
 // The computer has one bin of two stones: a free move that leaves one stone for another free
@@ -77,12 +79,12 @@ TEST_F(GameFlowTest, ComputerPlaysItsFreeMovesAndTheResultInOneRun) {
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_EQ((std::vector<int32_t>{0, 11, 12}), Moves());
     EXPECT_TRUE(CurrentGame().IsOver());
-    EXPECT_EQ("20", Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ("12", Label(kIdcLeftScore)->text().toStdString());
-    EXPECT_EQ("1", Label(kIdcRightWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcLeftWins)->text().toStdString());
+    EXPECT_EQ("20", Label(&MainDialogControls::bottomScore)->text().toStdString());
+    EXPECT_EQ("12", Label(&MainDialogControls::topScore)->text().toStdString());
+    EXPECT_EQ("1", Label(&MainDialogControls::bottomWins)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::topWins)->text().toStdString());
     EXPECT_TRUE(CommandButtonsShown());
-    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::thinking)->isVisible());
 }
 
 TEST_F(GameFlowTest, PersonPlaysAWholeGameAgainstTheComputerByClicks) {
@@ -108,10 +110,12 @@ TEST_F(GameFlowTest, PersonPlaysAWholeGameAgainstTheComputerByClicks) {
                            : bottom < top ? texts::kComputerBeatsPerson
                                           : texts::kDraw;
     EXPECT_EQ(expected, boxes.Shown()[0]);
-    EXPECT_EQ(std::to_string(bottom), Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ(std::to_string(top), Label(kIdcLeftScore)->text().toStdString());
-    EXPECT_EQ(bottom > top ? "1" : "0", Label(kIdcRightWins)->text().toStdString());
-    EXPECT_EQ(bottom < top ? "1" : "0", Label(kIdcLeftWins)->text().toStdString());
+    EXPECT_EQ(std::to_string(bottom),
+              Label(&MainDialogControls::bottomScore)->text().toStdString());
+    EXPECT_EQ(std::to_string(top), Label(&MainDialogControls::topScore)->text().toStdString());
+    EXPECT_EQ(bottom > top ? "1" : "0",
+              Label(&MainDialogControls::bottomWins)->text().toStdString());
+    EXPECT_EQ(bottom < top ? "1" : "0", Label(&MainDialogControls::topWins)->text().toStdString());
 }
 
 // The whole game is played in the window as shown, and its result asked with the board behind
@@ -130,9 +134,9 @@ TEST_F(GameFlowTest, TwoComputersPlayAWholeGameWithoutAClick) {
     EXPECT_TRUE(CurrentGame().Position().IsGameOver());
     EXPECT_GE(Moves().size(), 10u);
     EXPECT_EQ(std::to_string(CurrentGame().Position().pits[kBottomStore]),
-              Label(kIdcRightScore)->text().toStdString());
+              Label(&MainDialogControls::bottomScore)->text().toStdString());
     EXPECT_EQ(std::to_string(CurrentGame().Position().pits[kTopStore]),
-              Label(kIdcLeftScore)->text().toStdString());
+              Label(&MainDialogControls::topScore)->text().toStdString());
     EXPECT_TRUE(CommandButtonsShown());
     EXPECT_TRUE(window.isVisible());
 }
@@ -149,21 +153,51 @@ TEST_F(GameFlowTest, YesAfterTheResultShowsTheNewGame) {
     EXPECT_FALSE(CurrentGame().IsOver());
     EXPECT_EQ("4", window.PitButton(0)->text().toStdString());
     EXPECT_EQ("0", window.PitButton(kBottomStore)->text().toStdString());
-    EXPECT_EQ("20", Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ("1", Label(kIdcRightWins)->text().toStdString());
+    EXPECT_EQ("20", Label(&MainDialogControls::bottomScore)->text().toStdString());
+    EXPECT_EQ("1", Label(&MainDialogControls::bottomWins)->text().toStdString());
 }
 
 // With the computer above, New hands it the first move; the buttons are back once it moved.
 TEST_F(GameFlowTest, NewGameLetsTheComputerOpenAndGivesTheButtonsBack) {
     Open();
-    Click(Button(kIdcNew));
+    Click(Button(&MainDialogControls::newGame));
     ExpectThinking();
     ASSERT_TRUE(WaitUntilIdle());
     ASSERT_FALSE(Moves().empty());
     EXPECT_EQ(1, SideOf(Moves().front()));
     EXPECT_EQ(0, CurrentGame().Position().turn);
     EXPECT_TRUE(CommandButtonsShown());
-    EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
+    EXPECT_TRUE(Label(&MainDialogControls::bottomYourMove)->isVisible());
+}
+
+// After the options the computer to move moves with the command buttons shown: Options and
+// About then do nothing until it has moved, and open as usual afterwards.
+TEST_F(GameFlowTest, OptionsAndAboutWaitWhileTheComputerMoves) {
+    Open();
+    ChangeSettings([](Settings& settings) {
+        settings.bottomPlayer = Player::Computer;
+        settings.topPlayer = Player::Human;
+        settings.maxSearchTime = 300;
+    });
+    CurrentGame().ResumeAfterOptions();
+    ASSERT_TRUE(CurrentGame().ComputerMoving());
+    ASSERT_TRUE(CommandButtonsShown());
+    const std::array<QPushButton*, 2> openers = {Button(&MainDialogControls::about),
+                                                 Button(&MainDialogControls::options)};
+    for (QPushButton* opener : openers) {
+        Click(opener);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << opener->text().toStdString();
+    }
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_FALSE(Moves().empty()) << "the computer moved";
+    for (QPushButton* opener : openers) {
+        Click(opener);
+        QWidget* opened = QApplication::activeModalWidget();
+        ASSERT_NE(nullptr, opened) << opener->text().toStdString();
+        opened->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QTest>
@@ -115,28 +116,30 @@ std::vector<int32_t> GameWindowTest::Moves() {
 }
 
 bool GameWindowTest::CommandButtonsShown() const {
-    for (const int id : {kIdcNew, kIdcOptions, kIdcAbout, kIdcExit}) {
-        if (!Button(id)->isVisible()) return false;
+    for (QPushButton* MainDialogControls::*command :
+         {&MainDialogControls::newGame, &MainDialogControls::options, &MainDialogControls::about,
+          &MainDialogControls::exit}) {
+        if (!Button(command)->isVisible()) return false;
     }
     return true;
 }
 
-// Controls are found where the template places them: each has a corner of its own.
-QWidget* GameWindowTest::ControlWidget(int id) const {
-    const DialogBaseUnits units = BaseUnitsOf(window->font());
-    for (const ControlTemplate& control : MainDialogTemplate().controls) {
-        if (control.id != id) continue;
-        const QPoint corner =
-            DialogUnitsToPixels(units, control.x, control.y, control.width, control.height)
-                .topLeft();
-        QWidget* found = nullptr;
-        for (QWidget* widget : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (widget->geometry().topLeft() != corner) continue;
-            EXPECT_EQ(nullptr, found) << "two controls at the place of " << id;
-            found = widget;
-        }
-        return found;
+QPushButton* GameWindowTest::PitControl(int pit) const {
+    return qobject_cast<QPushButton*>(
+        ControlWidget({&MainDialogControls::pits, static_cast<std::size_t>(pit)}));
+}
+
+// Controls are found where the template places them, laid out in a window of their own: each
+// has a corner of its own.
+QWidget* GameWindowTest::ControlWidget(const ControlSlot& slot) const {
+    QDialog laidOut;
+    const auto placed = PlaceTemplate<MainDialogControls>(&laidOut, MainDialogTemplate());
+    const QPoint corner = slot.Read(placed)->pos();
+    QWidget* found = nullptr;
+    for (QWidget* widget : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget->geometry().topLeft() != corner) continue;
+        EXPECT_EQ(nullptr, found) << "two controls at " << corner.x() << ", " << corner.y();
+        found = widget;
     }
-    ADD_FAILURE() << "no control " << id << " in the template";
-    return nullptr;
+    return found;
 }

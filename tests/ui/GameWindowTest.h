@@ -41,13 +41,15 @@ class GameWindowTest : public testing::Test {
     void ChangeSettings(const std::function<void(Settings&)>& change);
     std::vector<int32_t> Moves();
 
-    // The control with the template's id.
-    template <class Widget = QWidget>
-    Widget* Control(int id) const {
-        return qobject_cast<Widget*>(ControlWidget(id));
+    // The window's control that the template lays out for `member`.
+    template <class Widget>
+    Widget* Control(Widget* MainDialogControls::*member) const {
+        return qobject_cast<Widget*>(ControlWidget(member));
     }
-    QPushButton* Button(int id) const { return Control<QPushButton>(id); }
-    QLabel* Label(int id) const { return Control<QLabel>(id); }
+    QPushButton* Button(QPushButton* MainDialogControls::*member) const { return Control(member); }
+    QLabel* Label(QLabel* MainDialogControls::*member) const { return Control(member); }
+    // The button that the template lays out for `pit`.
+    QPushButton* PitControl(int pit) const;
     bool CommandButtonsShown() const;
 
     std::unique_ptr<MainWindow> window;
@@ -56,7 +58,7 @@ class GameWindowTest : public testing::Test {
     std::function<void(int milliseconds)> onFrame;
 
   private:
-    QWidget* ControlWidget(int id) const;
+    QWidget* ControlWidget(const ControlSlot& slot) const;
 
     QTemporaryDir folder_;
     std::string previousFolder_;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <array>
@@ -70,12 +71,14 @@ TEST_F(KeyboardPlayTest, OnTheComputersTurnAndAfterTheEndADigitDoesWhatAClickDoe
     ScriptedMessageBoxes boxes;
     boxes.Expect(texts::kComputerBeatsPerson, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     Press(Qt::Key_6);  // top bin 6 into the top store: the top row is empty
+    boxes.DeliverAnswers();
     EXPECT_EQ(std::vector<int32_t>{12}, Moves());
     ASSERT_TRUE(CurrentGame().IsOver());
 
     CurrentGame().EngineForTesting().board.turn = 0;
     boxes.Expect(texts::kFinished, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     Press(Qt::Key_6);
+    boxes.DeliverAnswers();
     EXPECT_EQ(std::vector<int32_t>{12}, Moves());
     EXPECT_EQ(2u, boxes.Shown().size());
 }
@@ -83,7 +86,9 @@ TEST_F(KeyboardPlayTest, OnTheComputersTurnAndAfterTheEndADigitDoesWhatAClickDoe
 // Hiding the command buttons while the computer thinks must not leave the focus on Exit.
 TEST_F(KeyboardPlayTest, FocusReturnsAfterTheComputersMoveToTheControlThatHadIt) {
     MainWindow& window = Open();
-    for (QPushButton* focused : {Button(kIdcNew), Button(kIdcOptions), Button(kIdcAbout)}) {
+    for (QPushButton* focused :
+         {Button(&MainDialogControls::newGame), Button(&MainDialogControls::options),
+          Button(&MainDialogControls::about)}) {
         NewPosition(kStart, 0);
         focused->setFocus();
         Press(Qt::Key_1);  // hands the move to the computer
@@ -100,7 +105,7 @@ TEST_F(KeyboardPlayTest, NoButtonHoldsTheFocusWhileTheComputerMoves) {
     // Animated: the frames show the computer moving.
     WriteSettingsFile("maxSearchTime 10\nanimationDelay 0\n");
     MainWindow& window = Open();
-    Button(kIdcNew)->setFocus();
+    Button(&MainDialogControls::newGame)->setFocus();
     std::vector<const QWidget*> focusDuringFrames;
     onFrame = [&](int) { focusDuringFrames.push_back(window.focusWidget()); };
     Press(Qt::Key_1);
@@ -110,7 +115,7 @@ TEST_F(KeyboardPlayTest, NoButtonHoldsTheFocusWhileTheComputerMoves) {
     for (std::size_t frame = 7; frame < focusDuringFrames.size(); ++frame) {
         EXPECT_EQ(nullptr, focusDuringFrames[frame]) << "frame " << frame;
     }
-    EXPECT_EQ(Button(kIdcNew), window.focusWidget());
+    EXPECT_EQ(Button(&MainDialogControls::newGame), window.focusWidget());
 }
 
 // The computer's only move captures the focused bottom bin 4: it can hold the focus no more, and
@@ -137,6 +142,32 @@ TEST_F(KeyboardPlayTest, EscapeAfterKeyboardPlayEndsWithoutAskingOrWriting) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(SettingsFileExists());
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// While the computer thinks its command buttons are hidden: Return presses none of them (About
+// is the window's default), and a person who goes onto the board stays there when they return.
+TEST_F(KeyboardPlayTest, WhileTheComputerThinksReturnPressesNothingAndTheBoardKeepsTheFocus) {
+    MainWindow& window = Open();
+    ChangeSettings([](Settings& settings) { settings.maxSearchTime = 600; });
+    Button(&MainDialogControls::newGame)->setFocus();
+    Press(Qt::Key_1);  // hands the move to the computer
+    ASSERT_TRUE(CurrentGame().ComputerMoving());
+    ScriptedMessageBoxes boxes;
+    QSignalSpy aboutPressed(Button(&MainDialogControls::about), &QPushButton::clicked);
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, aboutPressed.count());
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << "About opened";
+    Press(Qt::Key_Up);
+    QWidget* onBoard = window.focusWidget();
+    ASSERT_EQ(window.PitButton(1), onBoard) << "the first bin with stones of the person's row";
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_TRUE(Button(&MainDialogControls::newGame)->isVisible());
+    EXPECT_EQ(onBoard, window.focusWidget()) << "the returning buttons took the focus";
 }
 
 }  // namespace

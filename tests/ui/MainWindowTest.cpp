@@ -18,10 +18,6 @@ namespace {
 
 using MainWindowTest = GameWindowTest;
 
-// The control of each pit, in pit order.
-constexpr int kPitIds[kPitCount] = {1004, 1021, 1022, 1023, 1038, 1039, 1037,
-                                    1040, 1041, 1045, 1044, 1043, 1042, 1003};
-
 constexpr std::array<int32_t, kPitCount> kStart = {4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 0};
 
 TEST_F(MainWindowTest, StartsWithTheDefaultsAndShowsTheStartPosition) {
@@ -42,12 +38,14 @@ TEST_F(MainWindowTest, StartsWithTheDefaultsAndShowsTheStartPosition) {
         EXPECT_EQ(store ? "0" : "4", window.PitButton(pit)->text().toStdString()) << pit;
         EXPECT_EQ(!store, window.PitButton(pit)->isEnabled()) << pit;
     }
-    for (const int total : {kIdcLeftScore, kIdcRightScore, kIdcLeftWins, kIdcRightWins}) {
+    for (QLabel* MainDialogControls::*total :
+         {&MainDialogControls::topScore, &MainDialogControls::bottomScore,
+          &MainDialogControls::topWins, &MainDialogControls::bottomWins}) {
         EXPECT_EQ("0", Label(total)->text().toStdString());
     }
-    EXPECT_TRUE(Label(kIdcBottomYourMove)->isVisible());
-    EXPECT_FALSE(Label(kIdcTopYourMove)->isVisible());
-    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
+    EXPECT_TRUE(Label(&MainDialogControls::bottomYourMove)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::topYourMove)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::thinking)->isVisible());
     EXPECT_EQ("Tessary v1.4", window.windowTitle().toStdString());
 }
 
@@ -59,10 +57,10 @@ TEST_F(MainWindowTest, NewWindowHoldsExactlyTheDefaultsAndTakesEverySettingFromT
     Settings unusual;
     unusual.topPlayer = Player::Human;
     unusual.bottomPlayer = Player{2};  // neither kind moves by itself
-    unusual.leftWins = 3;
-    unusual.rightWins = 4;
-    unusual.leftScore = 5;
-    unusual.rightScore = 6;
+    unusual.topWins = 3;
+    unusual.bottomWins = 4;
+    unusual.topScore = 5;
+    unusual.bottomScore = 6;
     unusual.autoAdjust = true;
     unusual.maxSearchTime = 7;
     unusual.randomness = 8;
@@ -81,7 +79,7 @@ TEST_F(MainWindowTest, EachPitHasItsOwnButton) {
     MainWindow& window = Open();
     for (int pit = 0; pit < kPitCount; ++pit) {
         ASSERT_NE(nullptr, window.PitButton(pit)) << pit;
-        EXPECT_EQ(Button(kPitIds[pit]), window.PitButton(pit)) << pit;
+        EXPECT_EQ(PitControl(pit), window.PitButton(pit)) << pit;
     }
 }
 
@@ -107,21 +105,23 @@ TEST_F(MainWindowTest, OneTurnLabelShowsWhoseMoveItIs) {
     struct Case {
         int32_t turn;
         Player player;
-        int shown;
+        QLabel* MainDialogControls::*shown;
     };
     const Case cases[] = {
-        {0, Player::Human, kIdcBottomYourMove},
-        {1, Player::Human, kIdcTopYourMove},
-        {1, Player::Computer, kIdcTopWait},
-        {0, Player::Computer, kIdcBottomWait},
+        {0, Player::Human, &MainDialogControls::bottomYourMove},
+        {1, Player::Human, &MainDialogControls::topYourMove},
+        {1, Player::Computer, &MainDialogControls::topWait},
+        {0, Player::Computer, &MainDialogControls::bottomWait},
     };
-    const int labels[] = {kIdcBottomYourMove, kIdcTopWait, kIdcBottomWait, kIdcTopYourMove};
+    QLabel* MainDialogControls::*const labels[] = {
+        &MainDialogControls::bottomYourMove, &MainDialogControls::topWait,
+        &MainDialogControls::bottomWait, &MainDialogControls::topYourMove};
     Open();
     for (const Case& c : cases) {
         ChangeSettings(
             [&](Settings& settings) { settings.bottomPlayer = settings.topPlayer = c.player; });
         SetPosition(kStart, c.turn);
-        for (const int label : labels) {
+        for (QLabel* MainDialogControls::*label : labels) {
             EXPECT_EQ(label == c.shown, Label(label)->isVisible())
                 << "turn " << c.turn << ", kind " << static_cast<int>(c.player);
         }
@@ -129,8 +129,8 @@ TEST_F(MainWindowTest, OneTurnLabelShowsWhoseMoveItIs) {
     // A kind that is neither leaves the labels as they were.
     ChangeSettings([](Settings& settings) { settings.bottomPlayer = Player{2}; });
     SetPosition(kStart, 0);
-    EXPECT_TRUE(Label(kIdcBottomWait)->isVisible());
-    EXPECT_FALSE(Label(kIdcBottomYourMove)->isVisible());
+    EXPECT_TRUE(Label(&MainDialogControls::bottomWait)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::bottomYourMove)->isVisible());
 }
 
 TEST_F(MainWindowTest, EmptyPitsAreGreyedAndTotalsPrintedInFull) {
@@ -143,16 +143,16 @@ TEST_F(MainWindowTest, EmptyPitsAreGreyedAndTotalsPrintedInFull) {
     EXPECT_TRUE(window.PitButton(0)->isEnabled());
 
     ChangeSettings([](Settings& settings) {
-        settings.leftScore = 2147483647;
-        settings.rightScore = -35;
-        settings.leftWins = 123456;
-        settings.rightWins = 0;
+        settings.topScore = 2147483647;
+        settings.bottomScore = -35;
+        settings.topWins = 123456;
+        settings.bottomWins = 0;
     });
     SetPosition(kStart, 0);
-    EXPECT_EQ("2147483647", Label(kIdcLeftScore)->text().toStdString());
-    EXPECT_EQ("-35", Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ("123456", Label(kIdcLeftWins)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcRightWins)->text().toStdString());
+    EXPECT_EQ("2147483647", Label(&MainDialogControls::topScore)->text().toStdString());
+    EXPECT_EQ("-35", Label(&MainDialogControls::bottomScore)->text().toStdString());
+    EXPECT_EQ("123456", Label(&MainDialogControls::topWins)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::bottomWins)->text().toStdString());
 }
 
 // The contrast ratio of the web's accessibility guidelines, from 1 to 21.

@@ -145,7 +145,7 @@ using AnimatedTurnTest = MoveAnimationTest;
 TEST_F(AnimatedTurnTest, NothingElseStartsWhileAMoveIsAnimated) {
     onFrame = [this](int) {
         Click(window->PitButton(3));
-        Click(Button(kIdcNew));
+        Click(Button(&MainDialogControls::newGame));
     };
     Click(window->PitButton(2));
     ASSERT_TRUE(WaitUntilIdle());
@@ -165,13 +165,13 @@ TEST_F(AnimatedTurnTest, ComputersAnimatedMovesHideTheCommandButtonsUntilTheRunE
         if (CurrentGame().Position().turn == 0) return;
         ++computerFrames;
         EXPECT_FALSE(CommandButtonsShown());
-        EXPECT_TRUE(Label(kIdcThinking)->isVisible());
+        EXPECT_TRUE(Label(&MainDialogControls::thinking)->isVisible());
     };
     Click(window->PitButton(0));
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_GT(computerFrames, 0);
     EXPECT_TRUE(CommandButtonsShown());
-    EXPECT_FALSE(Label(kIdcThinking)->isVisible());
+    EXPECT_FALSE(Label(&MainDialogControls::thinking)->isVisible());
     EXPECT_EQ(0, CurrentGame().Position().turn);
 }
 

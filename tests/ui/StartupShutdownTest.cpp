@@ -41,7 +41,7 @@ class CloseTest : public GameWindowTest, public testing::WithParamInterface<Clos
     void CloseBy(Way way) {
         switch (way) {
             case Way::kExitButton:
-                Click(Button(kIdcExit));
+                Click(Button(&MainDialogControls::exit));
                 break;
             case Way::kCloseRequest:
                 window->close();
@@ -68,12 +68,13 @@ TEST_P(CloseTest, AsksOnlyForAMissingFileAndWritesAsAnswered) {
     const CloseCase& c = GetParam();
     if (c.filePresent) WriteSettingsFile(kOldFile);
     MainWindow& window = Open();
-    ChangeSettings([](Settings& settings) { settings.rightWins = 9; });
+    ChangeSettings([](Settings& settings) { settings.bottomWins = 9; });
     ScriptedMessageBoxes boxes;
     if (c.answer != QMessageBox::NoButton)
         boxes.Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                      c.answer);
     CloseBy(c.way);
+    boxes.DeliverAnswers();
     EXPECT_EQ(!c.closes, window.isVisible());
     if (c.written) {
         EXPECT_THAT(ReadSettingsFile(), HasSubstr("\nrightWins 9\n"));
@@ -108,13 +109,15 @@ TEST_F(ShutdownTest, ExitAsksAgainAfterACancelledQuestion) {
                 QMessageBox::Cancel)
         .Expect(texts::kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                 QMessageBox::Yes);
-    Click(Button(kIdcExit));
+    Click(Button(&MainDialogControls::exit));
+    boxes.DeliverAnswers();
     EXPECT_TRUE(window.isVisible());
     Click(window.PitButton(2));
     EXPECT_TRUE(CurrentGame().Busy() || Moves().size() == 1) << "still playable";
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_EQ(std::vector<int32_t>{2}, Moves());
-    Click(Button(kIdcExit));
+    Click(Button(&MainDialogControls::exit));
+    boxes.DeliverAnswers();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(SettingsFileExists());
 }
@@ -139,6 +142,7 @@ TEST_F(ShutdownTest, FileThatCannotBeWrittenIsReportedAndKeepsTheWindowOnNo) {
                                         HasSubstr("Close anyway?")),
                          QMessageBox::Yes | QMessageBox::No, c.answer);
         CloseBy(c.way);
+        boxes.DeliverAnswers();
         EXPECT_EQ(!c.closes, window.isVisible());
     }
 }
@@ -152,12 +156,12 @@ TEST_F(ShutdownTest, SettingsAreShownAtStartAndAComputerBelowMovesAtOnce) {
     ASSERT_FALSE(Moves().empty());
     EXPECT_EQ(0, SideOf(Moves().front()));
     EXPECT_EQ(1, CurrentGame().Position().turn) << "the person above is to move";
-    EXPECT_TRUE(Label(kIdcTopYourMove)->isVisible());
-    EXPECT_EQ("7", Label(kIdcLeftWins)->text().toStdString());
-    EXPECT_EQ("55", Label(kIdcRightScore)->text().toStdString());
-    EXPECT_EQ("0", Label(kIdcRightWins)->text().toStdString())
+    EXPECT_TRUE(Label(&MainDialogControls::topYourMove)->isVisible());
+    EXPECT_EQ("7", Label(&MainDialogControls::topWins)->text().toStdString());
+    EXPECT_EQ("55", Label(&MainDialogControls::bottomScore)->text().toStdString());
+    EXPECT_EQ("0", Label(&MainDialogControls::bottomWins)->text().toStdString())
         << "too large for 32 bits: not taken";
-    EXPECT_EQ(Button(kIdcAbout), window.focusWidget());
+    EXPECT_EQ(Button(&MainDialogControls::about), window.focusWidget());
 }
 
 // A save killed before its rename left its temporary file; the next start clears it away and
@@ -188,7 +192,8 @@ TEST_F(ShutdownTest, FileThatWasNotReadIsKeptAtClose) {
     boxes.ExpectThat(
         testing::AllOf(HasSubstr("\"tessary.ini\": File too large"), HasSubstr("Close anyway?")),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    Click(Button(kIdcExit));
+    Click(Button(&MainDialogControls::exit));
+    boxes.DeliverAnswers();
     EXPECT_FALSE(shown.isVisible());
     EXPECT_EQ(std::uintmax_t{2} << 30, std::filesystem::file_size("tessary.ini"));
 }

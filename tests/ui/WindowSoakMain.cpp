@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
     QObject::connect(&sampler, &QTimer::timeout, [&] { Report(clock.elapsed() / 1000.0, games); });
     sampler.start(60000);
     Report(0, 0);
-    window.exec();
+    QObject::connect(&window, &QDialog::finished, qApp, &QApplication::quit);
+    window.show();
+    QApplication::exec();
     Report(clock.elapsed() / 1000.0, games);
     return stopping ? 0 : 1;
 }

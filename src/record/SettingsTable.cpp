@@ -1,4 +1,4 @@
-#include "settings/SettingsTable.h"
+#include "record/SettingsTable.h"
 
 Settings::Settings() {
     for (const SettingRow& row : kSettingsTable) SetSettingValue(*this, row, row.defaultValue);

@@ -1,4 +1,4 @@
-#include "game/Translatable.h"
+#include "text/Translatable.h"
 
 #include <atomic>
 #include <string_view>

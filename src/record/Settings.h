@@ -4,18 +4,18 @@
 
 #include "rules/Player.h"
 
-// The values kept in "tessary.ini" between runs, named after the file's keys: the left totals
-// are the top player's, the right ones the bottom player's. A new record holds the defaults of
-// the settings table.
+// The values kept in "tessary.ini" between runs. The totals are the top and bottom players';
+// the file's keys call them left and right (see the settings table). A new record holds the
+// defaults of the settings table.
 struct Settings {
     Settings();
 
     Player topPlayer;
     Player bottomPlayer;
-    int32_t leftWins;
-    int32_t rightWins;
-    int32_t leftScore;
-    int32_t rightScore;
+    int32_t topWins;
+    int32_t bottomWins;
+    int32_t topScore;
+    int32_t bottomScore;
     bool autoAdjust;
     int32_t maxSearchTime;     // milliseconds
     int32_t randomness;        // percent
