@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-comic-neue
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    strace
+    strace libxcb1-dev xvfb
 )
 checks=(
     clang-format clang libclang-rt-dev

@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 #include "cli/CommandLine.h"
 #include "cli/StandardOutput.h"
@@ -9,6 +12,7 @@
 #include "ui/Translations.h"
 
 int main(int argc, char** argv) {
+    const ClosedStreams closed = OpenClosedStandardStreams();
     SurviveAClosedOutput();
     // Read and answered before QApplication exists, which needs a display; the answer's
     // translation needs only a QCoreApplication.
@@ -16,7 +20,11 @@ int main(int argc, char** argv) {
     if (decision.action != CommandLineDecision::Action::Play) {
         QCoreApplication answering(argc, argv);
         InstallTranslations(answering, QLocale::system());
-        return *AnswerCommandLine(decision, std::cout, std::cerr);
+        std::ostringstream answer;
+        const int status = *AnswerCommandLine(decision, answer, std::cerr);
+        // An output that was closed fails as writing to it would have.
+        const int out = closed.output ? -1 : STDOUT_FILENO;
+        return status != 0 ? status : WriteAnswer(out, answer.str(), std::cerr);
     }
     KeepTheTraceOutOfTheJournal(std::getenv("JOURNAL_STREAM"));
     QApplication application(argc, argv);
@@ -27,5 +35,7 @@ int main(int argc, char** argv) {
                                        std::getenv("HOME")));
     QObject::connect(&window, &QDialog::finished, &application, &QApplication::quit);
     window.show();
-    return application.exec();
+    const int status = application.exec();
+    FinishTheTrace();
+    return status;
 }

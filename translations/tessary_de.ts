@@ -227,6 +227,10 @@
         <translation>Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
         <source>Usage: tessary [--help] [--version] [--from-menu] [Qt options]</source>
         <translation>Aufruf: tessary [--help] [--version] [--from-menu] [Qt-Optionen]</translation>
     </message>

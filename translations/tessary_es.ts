@@ -227,6 +227,10 @@
         <translation>la opción «%1» necesita un valor</translation>
     </message>
     <message>
+        <source>write error: %1</source>
+        <translation>error de escritura: %1</translation>
+    </message>
+    <message>
         <source>Usage: tessary [--help] [--version] [--from-menu] [Qt options]</source>
         <translation>Uso: tessary [--help] [--version] [--from-menu] [opciones de Qt]</translation>
     </message>

@@ -227,6 +227,10 @@
         <translation>l&apos;option «&#xa0;%1&#xa0;» demande une valeur</translation>
     </message>
     <message>
+        <source>write error: %1</source>
+        <translation>erreur d&apos;écriture&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Usage: tessary [--help] [--version] [--from-menu] [Qt options]</source>
         <translation>Usage&#xa0;: tessary [--help] [--version] [--from-menu] [options de Qt]</translation>
     </message>

@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "cli/EscapedText.h"
 #include "text/Translatable.h"
 
 namespace {
@@ -64,6 +70,7 @@ constexpr const char* kUnexpectedArgument =
     QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'");
 constexpr const char* kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'");
 constexpr const char* kNeedsAValue = QT_TRANSLATE_NOOP("CommandLine", "option '%1' needs a value");
+constexpr const char* kWriteError = QT_TRANSLATE_NOOP("CommandLine", "write error: %1");
 
 constexpr const char* kUsage = QT_TRANSLATE_NOOP(
     "CommandLine", "Usage: tessary [--help] [--version] [--from-menu] [Qt options]");
@@ -147,7 +154,8 @@ CommandLineDecision ParseCommandLine(const std::vector<std::string>& arguments) 
 }
 
 std::string ProblemOf(const CommandLineDecision& decision) {
-    return decision.problem ? WithArguments(Text(decision.problem), {decision.argument}) : "";
+    return decision.problem ? WithArguments(Text(decision.problem), {Escaped(decision.argument)})
+                            : "";
 }
 
 std::optional<int> AnswerCommandLine(const CommandLineDecision& decision, std::ostream& out,
@@ -168,4 +176,17 @@ std::optional<int> AnswerCommandLine(const CommandLineDecision& decision, std::o
             return kExitUsage;
     }
     return std::nullopt;
+}
+
+int WriteAnswer(int fd, std::string_view answer, std::ostream& err) {
+    while (!answer.empty()) {
+        const ssize_t count = write(fd, answer.data(), answer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            err << "tessary: " << WithArguments(Text(kWriteError), {std::strerror(errno)}) << '\n';
+            return kExitWriteError;
+        }
+        answer.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return 0;
 }

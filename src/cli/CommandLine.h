@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the command line asks of the program. It is read before any window exists, so that the
@@ -25,7 +26,8 @@ struct CommandLineDecision {
 // in place for QApplication, which reads them itself.
 CommandLineDecision ParseCommandLine(const std::vector<std::string>& arguments);
 
-// With UsageError: what was wrong, in the user's language, for the person who typed it.
+// With UsageError: what was wrong, in the user's language, for the person who typed it; the
+// argument's control characters escaped, so that it cannot drive the terminal.
 std::string ProblemOf(const CommandLineDecision& decision);
 
 // Carries out a decision that ends the program: prints the help or the version on `out`, or a
@@ -33,4 +35,9 @@ std::string ProblemOf(const CommandLineDecision& decision);
 std::optional<int> AnswerCommandLine(const CommandLineDecision& decision, std::ostream& out,
                                      std::ostream& err);
 
+// Writes the answer to --help or --version on `fd` whole. When that fails (a full disk, a closed
+// output), says why on `err` and returns kExitWriteError; otherwise 0.
+int WriteAnswer(int fd, std::string_view answer, std::ostream& err);
+
+constexpr int kExitWriteError = 1;
 constexpr int kExitUsage = 2;

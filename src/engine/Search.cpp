@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/Clock.h"
 #include "engine/PackedSide.h"
 #include "engine/PlainSearch.h"
 #include "engine/SearchLimits.h"
+#include "engine/TraceOutput.h"
 #include "engine/TreeSearch.h"
 #include "rules/SearchEngine.h"
 
@@ -21,10 +21,12 @@ int LeafValue(int32_t lead, bool gameOver) {
 void TraceIteration(const CSearchEngine& engine, int depth, int value) {
     const int32_t elapsed = ClockMilliseconds() - engine.searchStart;
     const int32_t hundredths = elapsed / 10 > 0 ? (elapsed / 10) % 100 : 1;
-    std::printf("%3d.  %9d %4d:%2.2d %6d   ...", engine.historyCount + depth, engine.nodeCount,
-                elapsed / 1000, hundredths, value);
-    for (int j = 0; j < engine.pvLength[0]; ++j) std::printf(" %d", engine.pv[0][j]);
-    std::printf("\n");
+    TraceLine line;
+    line.Add("%3d.  %9d %4d:%2.2d %6d   ...", engine.historyCount + depth, engine.nodeCount,
+             elapsed / 1000, hundredths, value);
+    for (int j = 0; j < engine.pvLength[0]; ++j) line.Add(" %d", engine.pv[0][j]);
+    line.Add("\n");
+    StandardTrace().Write(line.Text());
 }
 
 }  // namespace

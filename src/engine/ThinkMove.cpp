@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/Clock.h"
 #include "engine/MoveWeights.h"
 #include "engine/Random.h"
+#include "engine/TraceOutput.h"
 #include "engine/WeightedChoice.h"
 #include "rules/SearchEngine.h"
 
@@ -29,12 +29,14 @@ int WeightedPick(const RootMoves& root, int smallest, int randomness) {
     const MoveWeights weighed = WeighMoves(root.scores, root.count, smallest, randomness);
     WeightedChoice choice;
     choice.Resize(root.count);
-    std::printf("\n");
+    TraceLine line;
+    line.Add("\n");
     for (int j = 0; j < root.count; ++j) {
         choice.SetWeight(j, weighed.weights[j]);
-        std::printf("%d:+%d,x%d    ", root.bins[j], weighed.shiftedScores[j], weighed.weights[j]);
+        line.Add("%d:+%d,x%d    ", root.bins[j], weighed.shiftedScores[j], weighed.weights[j]);
     }
-    std::printf("\n");
+    line.Add("\n");
+    StandardTrace().Write(line.Text());
     return root.bins[choice.Pick()];
 }
 
@@ -55,12 +57,15 @@ int CSearchEngine::ThinkMove() {
     for (int i = 0; i < root.count; ++i) {
         const int move = root.bins[i];
         const int myGain = DoMove(move);
-        std::printf("\n%3d.%30s%d\n", historyCount, "..", move);
+        StandardTrace().Write(TraceLine().Add("\n%3d.%30s%d\n", historyCount, "..", move).Text());
         const int value = SearchPosition();
         // A move that keeps the turn is worth a point more than the continued position alone.
         const bool movesAgain = board.turn == side;
         const int score = movesAgain ? myGain + value + 1 : myGain - value;
-        std::printf("ThinkMove(%d) = %d, myGain = %d\n", i, movesAgain ? value - 1 : value, myGain);
+        StandardTrace().Write(
+            TraceLine()
+                .Add("ThinkMove(%d) = %d, myGain = %d\n", i, movesAgain ? value - 1 : value, myGain)
+                .Text());
         UndoMove();
 
         root.scores[i] = score;

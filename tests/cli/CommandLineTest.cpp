@@ -82,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"-"}, Action::UsageError, "unexpected argument '-'"},
         ParseCase{{"--", "--help"}, Action::UsageError, "unexpected argument '--help'"},
         ParseCase{
-            {"-reverse", "-platform"}, Action::UsageError, "option '-platform' needs a value"}));
+            {"-reverse", "-platform"}, Action::UsageError, "option '-platform' needs a value"},
+        // What the terminal would obey is shown, not obeyed.
+        ParseCase{{"--\x1b]0;owned\a\x1b[2J"},
+                  Action::UsageError,
+                  "unknown option '--\\e]0;owned\\x07\\e[2J'"},
+        ParseCase{{"a\nb"}, Action::UsageError, "unexpected argument 'a\\nb'"}));
 
 struct Answer {
     std::optional<int> status;

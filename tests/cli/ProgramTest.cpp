@@ -36,14 +36,17 @@ std::string Contents(const std::filesystem::path& path) {
 // anything that reached Qt would fail instead of answering; `locale` sets the variables that
 // choose the language.
 // The output goes to a folder of the run's own: ctest runs the cases of this file side by side.
-ProgramRun RunProgram(const std::string& arguments, const std::string& locale = "") {
+// `output` replaces the redirection of standard output to the run's file.
+ProgramRun RunProgram(const std::string& arguments, const std::string& locale = "",
+                      const std::string& output = "") {
     std::string pattern = testing::TempDir() + "tessary-answer-XXXXXX";
     EXPECT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path folder = pattern;
     const std::filesystem::path out = folder / "out.txt";
     const std::filesystem::path err = folder / "err.txt";
-    const std::string command = "env -i PATH=/usr/bin:/bin " + locale + " '" TESSARY_PROGRAM "' " +
-                                arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const std::string command =
+        "env -i PATH=/usr/bin:/bin " + locale + " '" TESSARY_PROGRAM "' " + arguments + " " +
+        (output.empty() ? ">'" + out.string() + "'" : output) + " 2>'" + err.string() + "'";
     const int result = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(result)) << command;
     ProgramRun run{WEXITSTATUS(result), Contents(out), Contents(err)};
@@ -66,6 +69,30 @@ TEST(ProgramTest, AnswersItsOptionsWithoutADisplay) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.out, "");
     EXPECT_TRUE(wrong.err.starts_with("tessary: unknown option '--no-such-option'\n")) << wrong.err;
+}
+
+// An answer that cannot be written is no success, and the user hears why.
+TEST(ProgramTest, AnAnswerThatCannotBeWrittenFails) {
+    struct Case {
+        std::string arguments;
+        std::string output;
+        std::string error;
+    };
+    for (const Case& c : {Case{"--help", ">/dev/full", "No space left on device"},
+                          Case{"--version", ">/dev/full", "No space left on device"},
+                          Case{"--help", ">&-", "Bad file descriptor"},
+                          Case{"--version", ">&-", "Bad file descriptor"}}) {
+        const ProgramRun run = RunProgram(c.arguments, "", c.output);
+        EXPECT_EQ(run.status, 1) << c.arguments << " " << c.output;
+        EXPECT_EQ(run.err, "tessary: write error: " + c.error + "\n") << c.arguments;
+    }
+}
+
+// An argument's control characters reach the terminal as escapes, not as commands.
+TEST(ProgramTest, ControlCharactersOfAnArgumentAreShownEscaped) {
+    const ProgramRun wrong = RunProgram("\"$(printf '%b' '--\\033[2J\\tx')\"");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.err.starts_with("tessary: unknown option '--\\e[2J\\tx'\n")) << wrong.err;
 }
 
 struct LanguageCase {

@@ -6,9 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "engine/TraceOutput.h"
 
 namespace {
 
@@ -105,6 +110,65 @@ TEST(StandardOutputTest, TraceForTheJournalGoesNowhereAndAnyOtherOutputStays) {
     close(channel[0]);
     waitpid(child, nullptr, 0);
     EXPECT_EQ("kept\n", received);
+}
+
+// In a child: closes the listed standard streams, opens the closed ones again, and exits with
+// a bit for each stream that was reported closed (1, 2, 4), plus 8 when any of the three is not
+// /dev/null afterwards although it was closed.
+int ReopenedAfterClosing(const std::vector<int>& closedOnes) {
+    const pid_t child = fork();
+    if (child == 0) {
+        struct stat null;
+        stat("/dev/null", &null);
+        for (const int fd : closedOnes) close(fd);
+        const ClosedStreams closed = OpenClosedStandardStreams();
+        int code = (closed.input ? 1 : 0) | (closed.output ? 2 : 0) | (closed.error ? 4 : 0);
+        for (const int fd : closedOnes) {
+            struct stat status;
+            if (fstat(fd, &status) != 0 || status.st_rdev != null.st_rdev) code |= 8;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(StandardOutputTest, ClosedStreamsAreOpenedOnDevNull) {
+    EXPECT_EQ(0, ReopenedAfterClosing({}));
+    EXPECT_EQ(2, ReopenedAfterClosing({STDOUT_FILENO}));
+    EXPECT_EQ(4, ReopenedAfterClosing({STDERR_FILENO}));
+    EXPECT_EQ(1 | 2 | 4, ReopenedAfterClosing({STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}));
+    EXPECT_EQ(1 | 4, ReopenedAfterClosing({STDIN_FILENO, STDERR_FILENO}));
+}
+
+// A note for a reader that has room arrives; for one that has none it is given up at once.
+TEST(StandardOutputTest, WritingWithoutWaitingGivesUpOnAFullPipe) {
+    int channel[2];
+    ASSERT_EQ(0, pipe(channel));
+    WriteWithoutWaiting(channel[1], "a note\n");
+    char buffer[4096];
+    ASSERT_EQ(7, read(channel[0], buffer, sizeof buffer));
+    EXPECT_EQ("a note\n", std::string(buffer, 7));
+
+    fcntl(channel[1], F_SETFL, O_NONBLOCK);
+    while (write(channel[1], buffer, sizeof buffer) > 0) {
+    }
+    fcntl(channel[1], F_SETFL, 0);
+    const auto start = std::chrono::steady_clock::now();
+    WriteWithoutWaiting(channel[1], "a note\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(0, fcntl(channel[1], F_GETFL) & O_NONBLOCK) << "the descriptor's own flags stay";
+    close(channel[0]);
+    close(channel[1]);
+}
+
+TEST(StandardOutputTest, LostTraceIsToldWithItsCause) {
+    EXPECT_EQ(LostTraceNote({12, 0}),
+              "tessary: 12 lines of the search trace were dropped (standard output was not read "
+              "in time)\n");
+    EXPECT_EQ(LostTraceNote({3, EPIPE}),
+              "tessary: 3 lines of the search trace were dropped (Broken pipe)\n");
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+
+#include "engine/TraceOutput.h"
 
 // Sends standard output to /dev/null while it lives, for long runs of the search, whose trace
 // would drown whatever else the program reports.
 class QuietStdout {
   public:
     QuietStdout() {
+        StandardTrace().Drain(std::chrono::seconds(10));
         std::fflush(stdout);
         saved_ = dup(STDOUT_FILENO);
         const int null = open("/dev/null", O_WRONLY);
@@ -17,6 +21,7 @@ class QuietStdout {
         close(null);
     }
     ~QuietStdout() {
+        StandardTrace().Drain(std::chrono::seconds(10));
         std::fflush(stdout);
         dup2(saved_, STDOUT_FILENO);
         close(saved_);
