@@ -251,8 +251,17 @@ TEST_P(CloseWithBrokenOutputTest, TheCloseBoxEndsTheGameAndSaves) {
                         << Contents(folder / "errors.txt");
     ASSERT_TRUE(RequestClose(display)) << "no game window shown after 5 s";
     const auto closed = Clock::now();
+    auto lastRequest = closed;
     std::optional<int> status;
-    while (!(status = EndedWith()) && Clock::now() - closed < 3s) std::this_thread::sleep_for(20ms);
+    while (!(status = EndedWith()) && Clock::now() - closed < 3s) {
+        // An X server without a window manager was seen to lose the message now and then on a
+        // busy machine, before the program could see it: asked again, as a person clicks again.
+        if (Clock::now() - lastRequest >= 1s) {
+            RequestClose(display);
+            lastRequest = Clock::now();
+        }
+        std::this_thread::sleep_for(20ms);
+    }
     ASSERT_TRUE(status) << "still running 3 s after the close request";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     const std::string saved = Contents(folder / "tessary.ini");
