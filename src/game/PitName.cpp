@@ -14,10 +14,14 @@ bool IsStore(int pit) {
 }
 
 std::string NumberOf(int pit) {
-    return std::to_string(pit - FirstBinOf(SideOf(pit)) + 1);
+    return std::to_string(BinNumber(pit));
 }
 
 }  // namespace
+
+int BinNumber(int pit) {
+    return pit - FirstBinOf(SideOf(pit)) + 1;
+}
 
 std::string PitPlaceName(int pit) {
     const bool bottom = SideOf(pit) == 0;

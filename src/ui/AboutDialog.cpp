@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "resources/AboutDialogTemplate.h"
 #include "ui/DialogKeys.h"
 #include "ui/TranslatedTemplate.h"
 
 namespace {
+
+constexpr const char* kKeysTitle = QT_TRANSLATE_NOOP("AboutDialog", "Keys:");
 
 // Blanks at either end are part of the text: the list shows them as they stand.
 const char* const kHelpLines[] = {
@@ -79,7 +82,7 @@ const char* const kHelpLines[] = {
     QT_TRANSLATE_NOOP("AboutDialog", "*The source-code is available upon request."),
     // The keys, which the lines above never mention.
     " ",
-    QT_TRANSLATE_NOOP("AboutDialog", "Keys:"),
+    kKeysTitle,
     "-------------------------",
     QT_TRANSLATE_NOOP("AboutDialog",
                       " 1 to 6: sow the bin of that number; each player counts his bins"),
@@ -87,11 +90,12 @@ const char* const kHelpLines[] = {
     QT_TRANSLATE_NOOP("AboutDialog",
                       " Up, from the buttons below the board: onto your row of bins."),
     QT_TRANSLATE_NOOP("AboutDialog",
-                      "  Left and Right move along a row, Up and Down change rows and"),
-    QT_TRANSLATE_NOOP("AboutDialog", "  lead back to the buttons; Space or Return sows the bin."),
-    QT_TRANSLATE_NOOP("AboutDialog", " P: the position (your bins, both stores, whose move)."),
-    QT_TRANSLATE_NOOP("AboutDialog", " T: the totals (wins and stones stored)."),
+                      "  Left and Right move along your row, Down leads back to the"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  buttons; Space or Return sows the bin."),
+    QT_TRANSLATE_NOOP("AboutDialog", " P: the position (both rows, both stores, whose move)."),
+    QT_TRANSLATE_NOOP("AboutDialog", " T: the totals over all games (wins and stones stored)."),
     QT_TRANSLATE_NOOP("AboutDialog", " Tab: New, Options, About, Exit."),
+    QT_TRANSLATE_NOOP("AboutDialog", " F1: this list of keys."),
 };
 
 }  // namespace
@@ -105,6 +109,16 @@ AboutDialog::AboutDialog(QWidget* parent)
         helpList->addItem(QCoreApplication::translate("AboutDialog", line));
     controls_.FocusFirstTabStop();
     connect(controls_.Get<QPushButton>(kIdOk), &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// The keys' title at the top of the list and current, so that a screen reader reads on from it.
+void AboutDialog::ShowTheKeys() {
+    auto* helpList = controls_.Get<QListWidget>(kIdcHelpList);
+    const auto title = std::find(std::begin(kHelpLines), std::end(kHelpLines), kKeysTitle);
+    QListWidgetItem* item = helpList->item(static_cast<int>(title - std::begin(kHelpLines)));
+    helpList->setCurrentItem(item);
+    helpList->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    helpList->setFocus();
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,8 @@ class AboutDialog : public QDialog {
 
     // The window's controls by their template ids.
     const TemplateControls& controls() const { return controls_; }
+    // The list scrolled to the keys, which it holds last, with the focus there.
+    void ShowTheKeys();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

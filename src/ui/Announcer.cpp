@@ -1,35 +1,127 @@
 #include "ui/Announcer.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 
 #include "ui/AccessibleRole.h"
 
-Announcer::Announcer(QWidget* window) : QWidget(window), notice_(new QWidget(this)) {
+namespace {
+
+constexpr std::size_t kNoticesKept = 16;
+constexpr int64_t kLongestWait = 20000;
+// What a screen reader says of a window that opens, its name and focus, at its usual pace.
+constexpr int64_t kWindowOpeningTime = 2500;
+
+}  // namespace
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
     SetAccessibleRole(this, QAccessible::StatusBar);
-    SetAccessibleRole(notice_, QAccessible::Notification);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
-    notice_->setGeometry(0, 0, 0, 0);
-    notice_->hide();
+    clock_.start();
+    queue_.Hold(kWindowOpeningTime);
+    due_.setSingleShot(true);
+    connect(&due_, &QTimer::timeout, this, &Announcer::TellDue);
+    qApp->installEventFilter(this);
 }
 
 void Announcer::Say(const QString& text) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    notice_->setAccessibleName(text);
-    QAccessibleAnnouncementEvent announcement(window(), text);
-    QAccessible::updateAccessibility(&announcement);
-#else
-    notice_->hide();
-    notice_->setAccessibleName(text);
-    notice_->show();
-#endif
+    lastText_ = text;
+    queue_.Add(text.toStdString());
+    TellDue();
 }
 
 void Announcer::Clear() {
-    notice_->hide();
-    notice_->setAccessibleName(QString());
+    queue_.Clear();
+    due_.stop();
+    lastText_.clear();
+    HideNotices();
+    for (const QPointer<QWidget>& notice : notices_) {
+        if (notice != nullptr) notice->setAccessibleName(QString());
+    }
 }
 
 QString Announcer::LastText() const {
-    return notice_->accessibleName();
+    return lastText_;
+}
+
+bool Announcer::Waiting() const {
+    return queue_.NextDue() >= 0;
+}
+
+void Announcer::WaitUntilSaid() {
+    if (!QAccessible::isActive() || waitingForSpeech_ != nullptr) return;
+    const int64_t until = clock_.elapsed() + kLongestWait;
+    QEventLoop loop;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        const int64_t now = clock_.elapsed();
+        if (now >= until) queue_.SpeechStopped(now);
+        TellDue();
+        if (!Waiting() && now >= std::min(until, queue_.QuietFrom())) loop.quit();
+    });
+    tick.start(50);
+    waitingForSpeech_ = &loop;
+    loop.exec();
+    waitingForSpeech_ = nullptr;
+}
+
+// A key the person presses in this window stops the screen reader's speech. While the window
+// waits for speech, the person's input is held back, and a key ends the wait.
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window())
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        queue_.SpeechStopped(clock_.elapsed());
+        if (Waiting()) due_.start(0);
+        if (waitingForSpeech_ != nullptr) waitingForSpeech_->quit();
+    }
+    if (waitingForSpeech_ == nullptr) return false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Announcer::TellDue() {
+    const std::string utterance = queue_.TakeDue(clock_.elapsed());
+    if (!utterance.empty()) Tell(QString::fromStdString(utterance));
+    const int64_t next = queue_.NextDue();
+    if (next >= 0) due_.start(static_cast<int>(std::max<int64_t>(0, next - clock_.elapsed())));
+}
+
+void Announcer::Tell(const QString& utterance) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(window(), utterance);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    HideNotices();
+    auto* notice = new QWidget(this);
+    SetAccessibleRole(notice, QAccessible::Notification);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->setAccessibleName(utterance);
+    notice->show();
+    notices_.push_back(notice);
+    while (notices_.size() > kNoticesKept) {
+        if (notices_.front() != nullptr) notices_.front()->deleteLater();
+        notices_.pop_front();
+    }
+#endif
+}
+
+void Announcer::HideNotices() {
+    for (const QPointer<QWidget>& notice : notices_) {
+        if (notice != nullptr && !notice->isHidden()) notice->hide();
+    }
 }

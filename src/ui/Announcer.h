@@ -1,25 +1,60 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <deque>
+
+#include "game/AnnouncementQueue.h"
 
 // Tells screen readers a short text, such as what a move did, without taking the person's focus
 // and without showing anything on screen.
 //
 // Qt before 6.8 has no announcement event, and the AT-SPI bridge sends nothing for an alert.
 // What Orca speaks unasked is a notification that appears: this is an empty, zero-sized status
-// bar whose one notification is shown anew, named with the text, for each announcement. Inside
-// a status bar Orca reads the notification's name alone, without the word "notification".
+// bar, and each utterance is a notification of its own that appears in it, named with its text
+// for good. Inside a status bar Orca reads the notification's name alone, without the word
+// "notification". Orca reads the name when it comes to the event, and takes a later event of
+// the same object for the same change: one object shown again and renamed would be read twice
+// with its last name, its earlier texts lost. The texts are paced by an AnnouncementQueue.
 // Built against Qt 6.8 or later, the window's own announcement event carries the text.
+class QEventLoop;
+
 class Announcer : public QWidget {
   public:
     explicit Announcer(QWidget* window);
 
+    // Queues `text`; it is told as soon as the screen reader can have said what went before.
     void Say(const QString& text);
-    // The last text is taken back, so that nothing said before can be read out as news later.
+    // What waits is dropped and the last texts are taken back, so that nothing said before can
+    // be read out as news later.
     void Clear();
+    // The last text queued.
     QString LastText() const;
+    // True while a text waits to be told.
+    bool Waiting() const;
+    // Before a window that a screen reader reads at once, which would cut the speech off: what
+    // waits is told, and the time it takes to say passes (at most a bound, after which what
+    // still waits is told at once). The person's input is held back meanwhile, and a key ends
+    // the wait. Without a screen reader listening this returns at once.
+    void WaitUntilSaid();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QWidget* notice_;
+    void TellDue();
+    void Tell(const QString& utterance);
+    void HideNotices();
+
+    AnnouncementQueue queue_;
+    QElapsedTimer clock_;
+    QEventLoop* waitingForSpeech_ = nullptr;
+    QTimer due_;
+    QString lastText_;
+    // The last notifications shown, kept until Orca has surely read them: an event of an object
+    // gone is dropped.
+    std::deque<QPointer<QWidget>> notices_;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/PressedLook.h"
 
+#include "game/GameEndSentence.h"
 #include "game/MoveDescription.h"
 #include "game/PitName.h"
 #include "game/Translatable.h"
@@ -103,6 +104,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (started_) return;
     started_ = true;
     QTimer::singleShot(0, this, [this] { game_.Start(); });
+    // Told once the screen reader has read the window's name and focus.
+    Announce(QCoreApplication::translate("MainWindow", "Press F1 for the keys.").toStdString());
 }
 
 // The digit keys 1 to 6 do what a click on the bin of that number of the player to move does.
@@ -130,6 +133,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         Announce(TotalsDescription(top.wins, bottom.wins, top.stones, bottom.stones));
     } else if (key == Qt::Key_Up) {
         cursor_->EnterBoard();
+    } else if (key == Qt::Key_F1) {
+        ShowAbout(true);
     } else {
         QDialog::keyPressEvent(event);
     }
@@ -150,6 +155,10 @@ void MainWindow::ChooseBin(int32_t bin) {
         return;
     }
     if (game_.Busy()) return;
+    if (!game_.IsOver() && game_.Position().pits[bin] == 0) {
+        Announce(EmptyBinDescription(bin));
+        return;
+    }
     pitButtons_[bin]->click();
 }
 
@@ -164,8 +173,14 @@ int32_t MainWindow::PersonsSide() const {
 }
 
 void MainWindow::NewGameByPerson() {
+    if (game_.ComputerMoving()) {
+        Announce(GameText(kComputerIsMoving));
+        return;
+    }
+    if (game_.Busy()) return;
     announcer_->Clear();
     game_.NewGame();
+    Announce(NewGameDescription(shownPosition_.turn, game_.PlayerOfSide(0), game_.PlayerOfSide(1)));
 }
 
 // A minimised window shows its icon in the middle of its client area.
@@ -229,7 +244,8 @@ void MainWindow::MoveMade(const MoveReport& move) {
 }
 
 void MainWindow::GameOver(int32_t bottomStore, int32_t topStore) {
-    Announce(std::exchange(finalMove_, {}) + " " + GameOverDescription(bottomStore, topStore));
+    Announce(std::exchange(finalMove_, {}) + " " +
+             GameEndSentence(bottomStore, topStore, game_.PlayerOfSide(0), game_.PlayerOfSide(1)));
 }
 
 void MainWindow::Announce(const std::string& text) {
@@ -239,6 +255,7 @@ void MainWindow::Announce(const std::string& text) {
 // The window works on copies, taken back only on OK. Whichever way it closed, a computer that
 // is to move then moves at once.
 void MainWindow::OnOptions() {
+    if (game_.ComputerMoving()) Announce(GameText(kComputerIsMoving));
     if (!game_.Idle()) return;
     announcer_->Clear();
     OptionsDialog options(game_.CurrentSettings(), this);
@@ -247,7 +264,12 @@ void MainWindow::OnOptions() {
 }
 
 void MainWindow::OnAbout() {
+    ShowAbout(false);
+}
+
+void MainWindow::ShowAbout(bool atTheKeys) {
     announcer_->Clear();
     AboutDialog about(this);
+    if (atTheKeys) about.ShowTheKeys();
     about.exec();
 }

@@ -123,6 +123,7 @@ bool MainWindow::SaveSettings() {
 
 // What was told before a question is not news once it is answered.
 bool MainWindow::AskYesNo(const std::string& question) {
+    announcer_->WaitUntilSaid();
     const bool yes = ShowMessageBox(Translate(kGameTextContext, question),
                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     announcer_->Clear();
