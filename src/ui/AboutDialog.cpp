@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "resources/AboutDialogTemplate.h"
@@ -112,13 +113,15 @@ AboutDialog::AboutDialog(QWidget* parent)
 }
 
 // The keys' title at the top of the list and current, so that a screen reader reads on from it.
+// The line becomes current once the window is shown with the list focused: a screen reader
+// hears of a current line that changes in a list with the focus.
 void AboutDialog::ShowTheKeys() {
     auto* helpList = controls_.Get<QListWidget>(kIdcHelpList);
     const auto title = std::find(std::begin(kHelpLines), std::end(kHelpLines), kKeysTitle);
     QListWidgetItem* item = helpList->item(static_cast<int>(title - std::begin(kHelpLines)));
-    helpList->setCurrentItem(item);
-    helpList->scrollToItem(item, QAbstractItemView::PositionAtTop);
     helpList->setFocus();
+    helpList->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    QTimer::singleShot(0, helpList, [helpList, item] { helpList->setCurrentItem(item); });
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

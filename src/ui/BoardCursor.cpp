@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -46,10 +47,20 @@ void BoardCursor::EnterBoard() {
 }
 
 // The cursor's row is the person's: a bin of the other row, where Space would be the wrong
-// bin, is never its place.
+// bin, is never its place. The bin whose move is shown gives the focus up until the move has
+// been made: moved at once, the focus would be spoken seconds before the move it follows from;
+// moved then, it is spoken just before the move, which cuts it short.
 void BoardCursor::KeepFocusOnBoard(const int32_t (&counts)[kPitCount], int32_t greyedSource) {
-    const int pit = FocusedPit();
-    if (pit < 0) return;
+    int pit = FocusedPit();
+    if (pit < 0) {
+        if (sownPit_ < 0 || greyedSource >= 0) return;
+        pit = std::exchange(sownPit_, -1);
+        if (pits_[0]->window()->focusWidget() != nullptr) return;
+    } else if (pit == greyedSource) {
+        sownPit_ = pit;
+        pits_[pit]->clearFocus();
+        return;
+    }
     const int32_t side = hooks_.personsSide();
     const auto stays = [&](int other) {
         return IsBin(other) && SideOf(other) == side && counts[other] != 0 &&

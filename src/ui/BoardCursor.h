@@ -31,7 +31,8 @@ class BoardCursor : public QObject {
     void EnterBoard();
     // Before the bins show `counts`, with `greyedSource` greyed whatever it holds (or -1): a
     // focused bin that is to be greyed, or that is not on the person's row, hands the focus to
-    // the nearest bin of that row that stays, or to the command buttons.
+    // the nearest bin of that row that stays, or to the command buttons. The bin of a move
+    // being shown holds nothing meanwhile, and hands the focus on when the move has been made.
     void KeepFocusOnBoard(const int32_t (&counts)[kPitCount], int32_t greyedSource);
 
   protected:
@@ -49,4 +50,5 @@ class BoardCursor : public QObject {
     std::array<QPushButton*, 4> commandButtons_;
     Hooks hooks_;
     QPointer<QWidget> lastCommandButton_;
+    int sownPit_ = -1;  // the bin that gave the focus up while its move is shown
 };

@@ -16,6 +16,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/NumberFieldValidator.h"
 #include "ui/TranslatedTemplate.h"
+#include "ui/WholeValueOnFocus.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void OptionsDialog::ValidateNumberFields() {
     for (const int id : {kIdcDelayEdit, kIdcTimeEdit, kIdcRandomnessEdit}) {
         auto* edit = controls_.Get<QLineEdit>(id);
         edit->setValidator(new NumberFieldValidator(edit, id == kIdcRandomnessEdit));
+        ReadWholeValueOnFocus(edit);
     }
 }
 

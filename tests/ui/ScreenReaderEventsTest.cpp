@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/Announcer.h"
 #include "ui/MainWindow.h"
+#include "ui/OptionsDialog.h"
 
 namespace {
 
@@ -363,6 +365,8 @@ TEST_F(ScreenReaderEventsTest, CursorOnThePersonsRow) {
     press(Qt::Key_Up);
     press(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.PitButton(0)->isEnabled(); }));
+    EXPECT_EQ(nullptr, Focused()) << "no focus change is told while the move is shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() != nullptr; }));
     EXPECT_EQ(window.PitButton(1), Focused()) << "the sown bin is greyed";
     Settle();
     for (int pit = 0; pit < kPitCount; ++pit)
@@ -401,7 +405,7 @@ TEST_F(ScreenReaderEventsTest, F1OpensAboutAtTheKeys) {
     MainWindow& window = Window();
     std::string current;
     bool opened = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(100, [&] {
         auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (about == nullptr) return;
         opened = true;
@@ -413,6 +417,39 @@ TEST_F(ScreenReaderEventsTest, F1OpensAboutAtTheKeys) {
     QTest::keyClick(&window, Qt::Key_F1);
     EXPECT_TRUE(opened);
     EXPECT_EQ("Keys:", current);
+}
+
+}  // namespace
+
+namespace {
+
+// Tab into a number field: the line a screen reader reads at the caret is the whole value.
+TEST(NumberFieldReadingTest, TabIntoANumberFieldReadsItsWholeValue) {
+    Settings settings;
+    settings.maxSearchTime = 4000;
+    settings.animationDelay = 300;
+    settings.randomness = 0;
+    OptionsDialog options(settings);
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+    std::vector<QLineEdit*> fields;
+    for (QLineEdit* field : options.findChildren<QLineEdit*>()) {
+        if (field->validator() != nullptr) fields.push_back(field);
+    }
+    ASSERT_EQ(3u, fields.size());
+    for (QLineEdit* field : fields) {
+        field->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->text(), field->selectedText()) << "Tab still selects the whole value";
+        QAccessibleTextInterface* text = AccessibleOf(field)->textInterface();
+        ASSERT_NE(nullptr, text);
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(
+            field->text().toStdString(),
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                .toStdString());
+    }
 }
 
 }  // namespace
