@@ -423,8 +423,9 @@ TEST_F(ScreenReaderEventsTest, F1OpensAboutAtTheKeys) {
 
 namespace {
 
-// Tab into a number field: the line a screen reader reads at the caret is the whole value.
-TEST(NumberFieldReadingTest, TabIntoANumberFieldReadsItsWholeValue) {
+// Tab into a number field selects its whole value with the caret at the start: at the end,
+// Orca, asking Qt 6.4 for the line of the last character, reads the value without its last digit.
+TEST(NumberFieldReadingTest, TabIntoANumberFieldLeavesTheCaretAtTheStart) {
     Settings settings;
     settings.maxSearchTime = 4000;
     settings.animationDelay = 300;
@@ -441,14 +442,9 @@ TEST(NumberFieldReadingTest, TabIntoANumberFieldReadsItsWholeValue) {
         field->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(field->hasFocus());
         EXPECT_EQ(field->text(), field->selectedText()) << "Tab still selects the whole value";
-        QAccessibleTextInterface* text = AccessibleOf(field)->textInterface();
-        ASSERT_NE(nullptr, text);
-        int start = 0;
-        int end = 0;
-        EXPECT_EQ(
-            field->text().toStdString(),
-            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
-                .toStdString());
+        EXPECT_EQ(0, field->cursorPosition()) << field->text().toStdString();
+        QTest::keyClick(field, Qt::Key_7);
+        EXPECT_EQ("7", field->text().toStdString()) << "what is typed replaces the value";
     }
 }
 
