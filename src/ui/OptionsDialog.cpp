@@ -16,7 +16,6 @@
 #include "ui/DialogKeys.h"
 #include "ui/NumberFieldValidator.h"
 #include "ui/TranslatedTemplate.h"
-#include "ui/WholeValueOnFocus.h"
 
 namespace {
 
@@ -104,7 +103,6 @@ void OptionsDialog::ValidateNumberFields() {
     for (const int id : {kIdcDelayEdit, kIdcTimeEdit, kIdcRandomnessEdit}) {
         auto* edit = controls_.Get<QLineEdit>(id);
         edit->setValidator(new NumberFieldValidator(edit, id == kIdcRandomnessEdit));
-        ReadWholeValueOnFocus(edit);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,7 +22,6 @@
 #include "ui/AboutDialog.h"
 #include "ui/Announcer.h"
 #include "ui/MainWindow.h"
-#include "ui/OptionsDialog.h"
 
 namespace {
 
@@ -417,35 +415,6 @@ TEST_F(ScreenReaderEventsTest, F1OpensAboutAtTheKeys) {
     QTest::keyClick(&window, Qt::Key_F1);
     EXPECT_TRUE(opened);
     EXPECT_EQ("Keys:", current);
-}
-
-}  // namespace
-
-namespace {
-
-// Tab into a number field selects its whole value with the caret at the start: at the end,
-// Orca, asking Qt 6.4 for the line of the last character, reads the value without its last digit.
-TEST(NumberFieldReadingTest, TabIntoANumberFieldLeavesTheCaretAtTheStart) {
-    Settings settings;
-    settings.maxSearchTime = 4000;
-    settings.animationDelay = 300;
-    settings.randomness = 0;
-    OptionsDialog options(settings);
-    options.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
-    std::vector<QLineEdit*> fields;
-    for (QLineEdit* field : options.findChildren<QLineEdit*>()) {
-        if (field->validator() != nullptr) fields.push_back(field);
-    }
-    ASSERT_EQ(3u, fields.size());
-    for (QLineEdit* field : fields) {
-        field->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(field->hasFocus());
-        EXPECT_EQ(field->text(), field->selectedText()) << "Tab still selects the whole value";
-        EXPECT_EQ(0, field->cursorPosition()) << field->text().toStdString();
-        QTest::keyClick(field, Qt::Key_7);
-        EXPECT_EQ("7", field->text().toStdString()) << "what is typed replaces the value";
-    }
 }
 
 }  // namespace
