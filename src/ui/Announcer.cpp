@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::size_t kNoticesKept = 16;
 constexpr int64_t kLongestWait = 20000;
 // What a screen reader says of a window that opens, its name and focus, at its usual pace.
 constexpr int64_t kWindowOpeningTime = 2500;
@@ -22,6 +21,13 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     setGeometry(0, 0, 0, 0);
     clock_.start();
     queue_.Hold(kWindowOpeningTime);
+    for (QWidget*& notice : notices_) {
+        notice = new QWidget(this);
+        SetAccessibleRole(notice, QAccessible::Notification);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 0, 0);
+        notice->hide();
+    }
     due_.setSingleShot(true);
     connect(&due_, &QTimer::timeout, this, &Announcer::TellDue);
     qApp->installEventFilter(this);
@@ -38,9 +44,7 @@ void Announcer::Clear() {
     due_.stop();
     lastText_.clear();
     HideNotices();
-    for (const QPointer<QWidget>& notice : notices_) {
-        if (notice != nullptr) notice->setAccessibleName(QString());
-    }
+    for (QWidget* notice : notices_) notice->setAccessibleName(QString());
 }
 
 QString Announcer::LastText() const {
@@ -100,28 +104,24 @@ void Announcer::TellDue() {
     if (next >= 0) due_.start(static_cast<int>(std::max<int64_t>(0, next - clock_.elapsed())));
 }
 
+// The notices are made once and taken in turn: a notice made or destroyed during play would
+// tell screen readers of a changed tree each time, and one is renamed only long after Orca
+// read it.
 void Announcer::Tell(const QString& utterance) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(window(), utterance);
     QAccessible::updateAccessibility(&announcement);
 #else
     HideNotices();
-    auto* notice = new QWidget(this);
-    SetAccessibleRole(notice, QAccessible::Notification);
-    notice->setFocusPolicy(Qt::NoFocus);
-    notice->setGeometry(0, 0, 0, 0);
+    QWidget* notice = notices_[nextNotice_];
+    nextNotice_ = (nextNotice_ + 1) % notices_.size();
     notice->setAccessibleName(utterance);
     notice->show();
-    notices_.push_back(notice);
-    while (notices_.size() > kNoticesKept) {
-        if (notices_.front() != nullptr) notices_.front()->deleteLater();
-        notices_.pop_front();
-    }
 #endif
 }
 
 void Announcer::HideNotices() {
-    for (const QPointer<QWidget>& notice : notices_) {
-        if (notice != nullptr && !notice->isHidden()) notice->hide();
+    for (QWidget* notice : notices_) {
+        if (!notice->isHidden()) notice->hide();
     }
 }

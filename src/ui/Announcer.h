@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <deque>
+#include <array>
 
 #include "game/AnnouncementQueue.h"
 
@@ -14,12 +13,12 @@
 //
 // Qt before 6.8 has no announcement event, and the AT-SPI bridge sends nothing for an alert.
 // What Orca speaks unasked is a notification that appears: this is an empty, zero-sized status
-// bar, and each utterance is a notification of its own that appears in it, named with its text
-// for good. Inside a status bar Orca reads the notification's name alone, without the word
-// "notification". Orca reads the name when it comes to the event, and takes a later event of
-// the same object for the same change: one object shown again and renamed would be read twice
-// with its last name, its earlier texts lost. The texts are paced by an AnnouncementQueue.
-// Built against Qt 6.8 or later, the window's own announcement event carries the text.
+// bar holding notifications that are named and shown in turn, one an utterance. Inside a status
+// bar Orca reads the notification's name alone, without the word "notification". Orca reads the
+// name when it comes to the event, and takes a later event of the same object for the same
+// change: one object shown again and renamed would be read twice with its last name, its earlier
+// texts lost. The texts are paced by an AnnouncementQueue. Built against Qt 6.8 or later, the
+// window's own announcement event carries the text.
 class QEventLoop;
 
 class Announcer : public QWidget {
@@ -54,7 +53,7 @@ class Announcer : public QWidget {
     QEventLoop* waitingForSpeech_ = nullptr;
     QTimer due_;
     QString lastText_;
-    // The last notifications shown, kept until Orca has surely read them: an event of an object
-    // gone is dropped.
-    std::deque<QPointer<QWidget>> notices_;
+    // The notifications, taken in turn, each kept until long after Orca has read it.
+    std::array<QWidget*, 16> notices_{};
+    std::size_t nextNotice_ = 0;
 };
