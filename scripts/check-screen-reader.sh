@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Plays Tessary by keys only under Orca with its default settings, on a virtual display, and
 # checks what Orca handed to speech-dispatcher (its log): every move told once with its capture
-# and whose move is next, the end with both stores before the result question, the cursor on
-# the bins, the keys that read the position and the totals, keys alive while the computer
-# moves, nothing stale after New, Options or a result question. Prints the game as a
-# transcript: each key, then what was spoken until the next one.
+# and whose move is next, who won before the result question, the cursor on the person's row,
+# the keys that read the position and the totals, keys that do nothing saying why, the start's
+# hint and F1, the number fields of Options read whole, nothing stale after New, Options or a
+# result question; and last a game of two computers at 100 ms a move without animation, whose
+# every move must be told once and in order. Prints the games as a transcript: each key, then
+# what was spoken until the next one.
 #
 # Usage: scripts/check-screen-reader.sh [program]   (default build/release/src/tessary)
 set -euo pipefail
@@ -27,16 +29,18 @@ trap stop_session EXIT
 
 # A quick animation, and a computer that thinks up to `think` milliseconds a move: long where keys
 # are pressed while it moves, so that however slow the machine it cannot have moved before they
-# are all tried; short for the game played to its end, which then takes a minute or two.
+# are all tried; short for the game played to its end, which then takes a minute or two. The fast
+# game gives both rows to the computer and shows no animation.
 write_settings() {
-    local think=$1
+    local think=$1 bottom=${2:-0} animate=${3:-1}
     mkdir -p "$work/game"
-    sed "s/@THINK@/$think/" >"$work/game/tessary.ini" <<'EOF'
+    sed "s/@THINK@/$think/; s/@BOTTOM@/$bottom/; s/@ANIMATE@/$animate/" \
+        >"$work/game/tessary.ini" <<'EOF'
 Tessary v1.2 - a Kalah game
 -----------------------
 Options & Scores:
 topPlayer 1
-bottomPlayer 0
+bottomPlayer @BOTTOM@
 leftWins 0
 rightWins 0
 leftScore 0
@@ -44,7 +48,7 @@ rightScore 0
 autoAdjust 0
 maxSearchTime @THINK@
 randomness 0
-animate? 1
+animate? @ANIMATE@
 animationDelay 120
 switchFirstOnNew 1
 takeStealer 0
@@ -52,7 +56,7 @@ skipOpponent 0
 EOF
 }
 
-readonly slow_think=60000 quick_think=3000
+readonly slow_think=60000 quick_think=3000 fast_think=100
 
 failures=0
 keys_log="$work/keys"
@@ -101,9 +105,9 @@ spoken_after() {
 
 # The person's bins by number, from the position key's sentence, into `bins`.
 read_bins() {
-    press p '^Bottom bins [0-9]'
-    read -r -a bins <<<"$(spoken_after "$last_from" | grep -E '^Bottom bins' | tail -n 1 |
-        sed -E 's/^Bottom bins ([0-9, ]+)\..*/\1/; s/,//g')"
+    press p 'Bottom bins [0-9]'
+    read -r -a bins <<<"$(spoken_after "$last_from" | grep -oE 'Bottom bins [0-9, ]+\.' |
+        tail -n 1 | sed -E 's/^Bottom bins ([0-9, ]+)\./\1/; s/,//g')"
     if [ ${#bins[@]} -ne 6 ]; then
         fail "the position key did not read six bins"
         finish
@@ -122,7 +126,8 @@ choose_bin() {
     done
 }
 
-readonly move='^(Top|Bottom) bin [1-6](, captures [0-9]+)?\.'
+readonly move='(Top|Bottom) bin [1-6](, ends in its (bin [1-6]|store))?(, captures [0-9]+)?\.'
+readonly turn='(Your move|You move again|The computer'"'"'s move|The computer moves again|(Top|Bottom) player('"'"'s move| moves again)|Game over)\.'
 readonly persons_turn='(Your move|You move again)\.$'
 
 # Plays bins until the game ends.
@@ -148,32 +153,36 @@ keys_while_computer_moves() {
     press space '^The computer is moving\.$'
     # Orca's own "where am I"
     press KP_Enter '^(Bottom|Top) bin [1-6], [0-9]+ stones? push button'
-    spoken_after "$from" | grep -Eq '^Top bin [1-6](, captures [0-9]+)?\.' &&
+    spoken_after "$from" | grep -Eq "Top bin [1-6](, ends in its (bin [1-6]|store))?(, captures [0-9]+)?\\." &&
         fail "the computer moved before the keys pressed meanwhile were all tried"
     return 0
 }
 
-# The end: both stores, then the question, whose words match the stores.
+# The end says who won, in words, before the question, whose words agree.
 check_end() {
     local from=$1
     local end
-    end=$(spoken_after "$from" | grep -E 'Game over\. Top [0-9]+, bottom [0-9]+\.$' | tail -n 1) || true
+    end=$(spoken_after "$from" |
+        grep -oE 'Game over\. (You win|The computer wins|A draw), [0-9]+ to [0-9]+\.' |
+        tail -n 1) || true
     if [ -z "$end" ]; then
-        fail "the end of the game did not tell both stores"
+        fail "the end of the game did not say who won"
         return
     fi
-    local top bottom
-    top=$(sed -E 's/.*Top ([0-9]+), bottom.*/\1/' <<<"$end")
-    bottom=$(sed -E 's/.*bottom ([0-9]+)\.$/\1/' <<<"$end")
     local expected='draw'
-    [ "$bottom" -gt "$top" ] && expected='You win'
-    [ "$top" -gt "$bottom" ] && expected='you lost'
-    wait_until_spoken "$expected" 10 "$from" 2>/dev/null ||
+    [[ $end == *"You win"* ]] && expected='You win'
+    [[ $end == *"computer wins"* ]] && expected='you lost'
+    wait_until_spoken "$expected" 30 "$from" 2>/dev/null ||
         fail "the result question did not follow \"$end\""
-    # The stores are told before the question is read.
+    # Who won is told before the question is read.
     spoken_after "$from" | awk -v question="$expected" '
         /Game over\./ { told = 1 }
-        index($0, question) { exit !told }' || fail "the stores came after the question"
+        index($0, question) && !/Game over/ { exit !told }' || fail "who won came after the question"
+}
+
+# The moves told since the `from`th text, one a line, in order.
+moves_told() {
+    spoken_after "$1" | grep -oE "$move $turn"
 }
 
 # Each move of the game whose first text is the `from`th is told once: every move's sentence names
@@ -187,15 +196,64 @@ check_moves() {
         case $line in
             *"Your move." | *"You move again.") next=Bottom ;;
             *"The computer's move." | *"The computer moves again.") next=Top ;;
-            *"Game over."*) next=Top ;; # the computer opens the next game
+            *"Game over.") next=Top ;; # the computer opens the next game
             *) fail "\"$line\" does not say whose move is next" ;;
         esac
-    done < <(spoken_after "$from" | grep -E "$move")
-    spoken_after "$from" | grep -Eq "$move" || fail "no move was told"
-    spoken_after "$from" | grep -Eq "$persons_turn" || fail "no move of the person's was told"
-    spoken_after "$from" | grep -Eq "You move again\.$" || fail "no free move was told"
-    spoken_after "$from" | grep -Eq ', captures [0-9]+\.' ||
+    done < <(moves_told "$from")
+    moves_told "$from" | grep -q . || fail "no move was told"
+    moves_told "$from" | grep -Eq "$persons_turn" || fail "no move of the person's was told"
+    moves_told "$from" | grep -Eq "You move again\.$" || fail "no free move was told"
+    moves_told "$from" | grep -Eq ', captures [0-9]+\.' ||
         echo "note: no capture happened in this game"
+}
+
+# The moves told since the `from`th text are a whole game played by the rules (without the
+# stealer piece and with both stores sown), from the start position, to the end told with its
+# winner: a move lost, told twice or out of order breaks the game. Prints the number of moves.
+replay_game() {
+    spoken_after "$1" | perl -e '
+        my $text = join " ", <STDIN>;
+        $text =~ s/\s+/ /g;
+        my @pits = (4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 0);
+        my ($turn, $moves, $ended) = (undef, 0, 0);
+        sub bad { print "move ", $moves, ": @_\n"; exit 1; }
+        while ($text =~ /(Top|Bottom) bin ([1-6])(?:, ends in its (?:bin ([1-6])|(store)))?(?:, captures ([0-9]+))?\. (Game over\. (?:[A-Za-z ]+ wins?|A draw), ([0-9]+) to ([0-9]+)|(Top|Bottom) player(?:\x27s move| moves again))\./g) {
+            my ($side, $number, $endBin, $endStore, $captured, $after, $high, $low, $nextName) =
+                ($1 eq "Bottom" ? 0 : 1, $2, $3, $4, $5 // 0, $6, $7, $8, $9);
+            $moves++;
+            bad("told after the end") if $ended;
+            bad("out of turn") if defined $turn && $side != $turn;
+            my $bin = $side == 0 ? $number - 1 : $number + 6;
+            my $store = $side == 0 ? 6 : 13;
+            my $stones = $pits[$bin] or bad("bin $number of an empty bin");
+            $pits[$bin] = 0;
+            my $at = $bin;
+            while ($stones-- > 0) { $at = ($at + 1) % 14; $pits[$at]++; }
+            my $take = 0;
+            if ($at != $store && int($at / 7) == $side && $pits[$at] == 1) {
+                $take = $pits[12 - $at];
+                $pits[$store] += $take;
+                $pits[12 - $at] = 0;
+            }
+            bad("captures $captured told, $take made") if $captured != $take;
+            bad("its store told wrongly") if (defined $endStore ? 1 : 0) != ($at == $store ? 1 : 0);
+            bad("its last bin told wrongly")
+                if ($endBin // 0) != ($take > 0 ? ($side == 0 ? $at + 1 : $at - 6) : 0);
+            $turn = $at == $store ? $side : 1 - $side;
+            my $over = !grep({ $pits[$_] } 0 .. 5) || !grep({ $pits[$_] } 7 .. 12);
+            if ($over) {
+                bad("the end not told") unless defined $high;
+                my ($top, $bottom) = ($pits[13], $pits[6]);
+                bad("the end told $high to $low, the stores are $bottom and $top")
+                    if $high != ($top > $bottom ? $top : $bottom) || $low != ($top > $bottom ? $bottom : $top);
+                $ended = 1;
+            } else {
+                bad("an end told too early") if defined $high;
+                bad("the wrong side told to move next") if ($nextName eq "Bottom" ? 0 : 1) != $turn;
+            }
+        }
+        bad("the game was not told to its end") unless $ended;
+        print "$moves\n";'
 }
 
 # Nothing of an earlier move is spoken within `seconds` after `key`.
@@ -235,6 +293,8 @@ transcript() {
         [ $((i + 1)) -lt ${#marks[@]} ] && next=${marks[i + 1]%% *}
         if [ "$key" = -- ]; then
             echo "-- the program starts again, its computer quick --"
+        elif [[ $key == --* ]]; then
+            echo "$key"
         else
             echo "[$key]"
         fi
@@ -266,22 +326,30 @@ wait_until_spoken '^About push button' 30 || fail "the window never showed with 
 wait_until_spoken '^Tessary v1\.4' 10 || fail "the window's first words were not spoken"
 first=$(spoken | grep -E '^Tessary v1\.4' | head -n 1) || true
 [[ $first == *:* ]] && fail "the window's first words hold a colon: \"$first\""
+# One hint after the window's name, then quiet.
+wait_until_spoken '^Press F1 for the keys\.$' 10 || fail "the start's hint was not spoken"
+spoken | awk '/^Tessary v1\.4/ { named = 1 } /^Press F1/ { exit !named }' ||
+    fail "the hint came before the window's name"
+settle
 
 # Tab order and the keys that read the board.
 press Tab '^Exit push button'
 press Tab '^New push button'
 press Tab '^Options push button'
 press Tab '^About push button'
-press t '^Wins, top 0, bottom 0\. Stones stored, top 0, bottom 0\.$'
-press p '^Bottom bins 4, 4, 4, 4, 4, 4\. Stores, top 0, bottom 0\. Your move\.$'
+press t '^Over all games, wins, top 0, bottom 0\. Stones stored, top 0, bottom 0\.$'
+press p '^Bottom bins 4, 4, 4, 4, 4, 4\. Top bins 4, 4, 4, 4, 4, 4\. Stores, top 0, bottom 0\. Your move\.$'
 
-# The cursor: onto the person's row, along it, up to the opponent's and back.
+# The cursor: onto the person's row and along it; it never goes up to the computer's.
 press Up '^Bottom bin 1, 4 stones push button'
 press Right '^Bottom bin 2, 4 stones push button'
 press Right '^Bottom bin 3, 4 stones push button'
 press space '^Bottom bin 3\. You move again\.$' 20
-press Up '^Top bin [1-6], [0-9]+ stones push button'
-press Down '^Bottom bin [1-6], '
+hit Up
+sleep 2
+spoken_after "$last_from" | grep -q '^Top bin' && fail "Up took the cursor to the computer's row"
+# An empty bin's digit says so.
+press 3 '^Bottom bin 3 is empty\.$'
 press Down '^About push button'
 
 # Bins 4, 4, 0, 5, 5, 5: the sixth hands the computer the move, which it thinks over long.
@@ -296,6 +364,7 @@ echo "$game_from --" >>"$keys_log"
 start_program
 wait_until_spoken '^About push button' 30 "$game_from" ||
     fail "the window never showed with About focused once started again"
+wait_until_spoken '^Press F1 for the keys\.$' 10 "$game_from" || fail "the hint was not spoken again"
 play_game
 check_end "$last_from"
 check_moves "$game_from"
@@ -306,19 +375,27 @@ focus_window
 wait_until_spoken "$persons_turn" 60 "$last_from" 2>/dev/null ||
     fail "the computer did not open the new game"
 
-# New: the person opens this one, so nothing is told until a key is pressed.
+# New: the person opens this one, and hears so.
 tab_to New
-check_nothing_stale space "New"
+press space "^New game\\. Your move\\.$"
+check_nothing_stale p "New"
 
-# Options and OK.
+# F1: About, at the keys.
+settle
+press F1 'About dialog'
+hit Escape
+focus_window
+wait_until_spoken 'push button' 10 "$last_from" 2>/dev/null || fail "About did not close on Escape"
+
+# Options: each player's radio buttons say whose they are, and each number field its whole value.
 tab_to Options
 press space 'Options'
-# Each player's radio buttons say whose they are.
 options_from=$(spoken_count)
 for tab in $(seq 1 16); do
     press Tab "$focus_told"
     spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' &&
-        spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' && break
+        spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' &&
+        spoken_after "$options_from" | grep -Eq "^$quick_think( selected)?\\.?$" && break
 done
 spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' ||
     fail "Options did not say the top player's radio buttons are his"
@@ -330,6 +407,15 @@ for box in Top Bottom; do
         grep -q "^$box player, \(Human\|Computer\)" ||
         fail "Tab into the $box Player group did not say its box"
 done
+# Qt 6.4 answers Orca's question for the field's line without its last digit, wherever the
+# caret is ("300 selected." after "3000 selected"): noted, not failed, until an accessible text
+# of the fields' own answers it.
+spoken_after "$options_from" | grep -Eq '^12 selected|^300 selected' &&
+    echo "note: a number field's line was read without its last digit"
+spoken_after "$options_from" | grep -Eq '^120( selected)?\.?$' ||
+    fail "the animation delay field was not read as 120"
+spoken_after "$options_from" | grep -Eq "^$quick_think( selected)?\\.?$" ||
+    fail "the time per move field was not read as $quick_think"
 check_nothing_stale Return "Options"
 
 # Take-back, forward and hint, with the person to move: a bin sown (and the computer's answers)
@@ -349,4 +435,23 @@ check_take_back_and_hint() {
     press space "$move" 30
 }
 check_take_back_and_hint
+# The fast game: two computers, 100 ms a move, no animation. Every move told once, in order.
+stop_process "$program_pid"
+write_settings "$fast_think" 1 0
+fast_from=$(spoken_count)
+echo "$fast_from -- two computers, 100 ms a move, no animation --" >>"$keys_log"
+start_program
+if wait_until_spoken 'Game over\.' 120 "$fast_from" 2>/dev/null; then
+    if told=$(replay_game "$fast_from"); then
+        echo "The fast game: $told moves, each told once and in order"
+    else
+        fail "the fast game's moves: $told"
+    fi
+    wait_until_spoken 'won!|draw' 60 "$fast_from" 2>/dev/null ||
+        fail "the fast game's result question was not read"
+    spoken_after "$fast_from" | awk '/Game over\./ { told = 1 }
+        /won!|draw/ && !/Game over/ { exit !told }' || fail "the fast game's end came after the question"
+else
+    fail "the fast game was not told to its end"
+fi
 finish

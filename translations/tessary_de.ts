@@ -176,22 +176,6 @@
         <translation> Hoch, von den Knöpfen unter dem Brett: auf deine Reihe Mulden.</translation>
     </message>
     <message>
-        <source>  Left and Right move along a row, Up and Down change rows and</source>
-        <translation>  Links und Rechts gehen die Reihe entlang, Hoch und Runter wechseln</translation>
-    </message>
-    <message>
-        <source>  lead back to the buttons; Space or Return sows the bin.</source>
-        <translation>  die Reihe und führen zu den Knöpfen zurück; Leertaste oder Eingabe sät.</translation>
-    </message>
-    <message>
-        <source> P: the position (your bins, both stores, whose move).</source>
-        <translation> P: die Stellung (deine Mulden, beide Speicher, wer am Zug ist).</translation>
-    </message>
-    <message>
-        <source> T: the totals (wins and stones stored).</source>
-        <translation> T: die Summen (Siege und gesammelte Steine).</translation>
-    </message>
-    <message>
         <source> Tab: New, Options, About, Exit.</source>
         <translation> Tab: Neu, Optionen, Info, Beenden.</translation>
     </message>
@@ -210,6 +194,26 @@
     <message>
         <source> Right click or the Menu key: all of these in a menu.</source>
         <translation> Rechtsklick oder Menütaste: all dies in einem Menü.</translation>
+    </message>
+    <message>
+        <source>  Left and Right move along your row, Down leads back to the</source>
+        <translation>  Links und Rechts gehen deine Reihe entlang, Runter führt zu den</translation>
+    </message>
+    <message>
+        <source>  buttons; Space or Return sows the bin.</source>
+        <translation>  Knöpfen zurück; Leertaste oder Eingabe sät.</translation>
+    </message>
+    <message>
+        <source> P: the position (both rows, both stores, whose move).</source>
+        <translation> P: die Stellung (beide Reihen, beide Speicher, wer am Zug ist).</translation>
+    </message>
+    <message>
+        <source> T: the totals over all games (wins and stones stored).</source>
+        <translation> T: die Summen aller Partien (Siege und gesammelte Steine).</translation>
+    </message>
+    <message>
+        <source> F1: this list of keys.</source>
+        <translation> F1: diese Liste der Tasten.</translation>
     </message>
 </context>
 <context>
@@ -402,10 +406,6 @@ Noch eine Partie?</translation>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Game over. Top %1, bottom %2.</source>
-        <translation>Partie vorbei. Oben %1, unten %2.</translation>
-    </message>
-    <message>
         <source>Bottom bins %1, %2, %3, %4, %5, %6.</source>
         <translation>Untere Mulden %1, %2, %3, %4, %5, %6.</translation>
     </message>
@@ -420,10 +420,6 @@ Noch eine Partie?</translation>
     <message>
         <source>Game over.</source>
         <translation>Partie vorbei.</translation>
-    </message>
-    <message>
-        <source>Wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
-        <translation>Siege, oben %1, unten %2. Gesammelte Steine, oben %3, unten %4.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
@@ -472,6 +468,46 @@ Noch eine Partie?</translation>
             <numerusform>Obere Mulde %1, %n Stein</numerusform>
             <numerusform>Obere Mulde %1, %n Steine</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Game over. You win, %1 to %2.</source>
+        <translation>Partie vorbei. Du gewinnst, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Game over. The computer wins, %1 to %2.</source>
+        <translation>Partie vorbei. Der Computer gewinnt, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Game over. Bottom player wins, %1 to %2.</source>
+        <translation>Partie vorbei. Der untere Spieler gewinnt, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Game over. Top player wins, %1 to %2.</source>
+        <translation>Partie vorbei. Der obere Spieler gewinnt, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Game over. A draw, %1 to %2.</source>
+        <translation>Partie vorbei. Unentschieden, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>%1, ends in its bin %2, captures %3.</source>
+        <translation>%1, endet in seiner Mulde %2, erbeutet %3.</translation>
+    </message>
+    <message>
+        <source>%1, ends in its store.</source>
+        <translation>%1, endet in seinem Speicher.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neue Partie.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>Over all games, wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
+        <translation>Über alle Partien, Siege, oben %1, unten %2. Gesammelte Steine, oben %3, unten %4.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +629,10 @@ Trotzdem beenden? Die Optionen und Punkte dieser Sitzung gehen dann verloren.</t
     <message>
         <source>Hint: top bin %1.</source>
         <translation>Tipp: obere Mulde %1.</translation>
+    </message>
+    <message>
+        <source>Press F1 for the keys.</source>
+        <translation>Drücke F1 für die Tasten.</translation>
     </message>
 </context>
 <context>

@@ -176,22 +176,6 @@
         <translation> Arriba, desde los botones bajo el tablero: a tu fila de casillas.</translation>
     </message>
     <message>
-        <source>  Left and Right move along a row, Up and Down change rows and</source>
-        <translation>  Izquierda y Derecha recorren una fila; Arriba y Abajo cambian de</translation>
-    </message>
-    <message>
-        <source>  lead back to the buttons; Space or Return sows the bin.</source>
-        <translation>  fila y vuelven a los botones; Espacio o Intro siembra la casilla.</translation>
-    </message>
-    <message>
-        <source> P: the position (your bins, both stores, whose move).</source>
-        <translation> P: la posición (tus casillas, los dos almacenes, a quién le toca).</translation>
-    </message>
-    <message>
-        <source> T: the totals (wins and stones stored).</source>
-        <translation> T: los totales (victorias y piedras guardadas).</translation>
-    </message>
-    <message>
         <source> Tab: New, Options, About, Exit.</source>
         <translation> Tab: Nueva, Opciones, Acerca de, Salir.</translation>
     </message>
@@ -210,6 +194,26 @@
     <message>
         <source> Right click or the Menu key: all of these in a menu.</source>
         <translation> Clic derecho o tecla Menú: todo esto en un menú.</translation>
+    </message>
+    <message>
+        <source>  Left and Right move along your row, Down leads back to the</source>
+        <translation>  Izquierda y Derecha recorren tu fila; Abajo vuelve a los</translation>
+    </message>
+    <message>
+        <source>  buttons; Space or Return sows the bin.</source>
+        <translation>  botones; Espacio o Intro siembra la casilla.</translation>
+    </message>
+    <message>
+        <source> P: the position (both rows, both stores, whose move).</source>
+        <translation> P: la posición (las dos filas, los dos almacenes, a quién le toca).</translation>
+    </message>
+    <message>
+        <source> T: the totals over all games (wins and stones stored).</source>
+        <translation> T: los totales de todas las partidas (victorias y piedras guardadas).</translation>
+    </message>
+    <message>
+        <source> F1: this list of keys.</source>
+        <translation> F1: esta lista de teclas.</translation>
     </message>
 </context>
 <context>
@@ -402,10 +406,6 @@ Another game?</source>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Game over. Top %1, bottom %2.</source>
-        <translation>Fin de la partida. Arriba %1, abajo %2.</translation>
-    </message>
-    <message>
         <source>Bottom bins %1, %2, %3, %4, %5, %6.</source>
         <translation>Casillas inferiores %1, %2, %3, %4, %5, %6.</translation>
     </message>
@@ -420,10 +420,6 @@ Another game?</source>
     <message>
         <source>Game over.</source>
         <translation>Fin de la partida.</translation>
-    </message>
-    <message>
-        <source>Wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
-        <translation>Victorias, arriba %1, abajo %2. Piedras guardadas, arriba %3, abajo %4.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
@@ -472,6 +468,46 @@ Another game?</source>
             <numerusform>Casilla superior %1, %n piedra</numerusform>
             <numerusform>Casilla superior %1, %n piedras</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Game over. You win, %1 to %2.</source>
+        <translation>Fin de la partida. Ganas, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Game over. The computer wins, %1 to %2.</source>
+        <translation>Fin de la partida. Gana el ordenador, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Game over. Bottom player wins, %1 to %2.</source>
+        <translation>Fin de la partida. Gana el jugador de abajo, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Game over. Top player wins, %1 to %2.</source>
+        <translation>Fin de la partida. Gana el jugador de arriba, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Game over. A draw, %1 to %2.</source>
+        <translation>Fin de la partida. Empate, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1, ends in its bin %2, captures %3.</source>
+        <translation>%1, termina en su casilla %2, captura %3.</translation>
+    </message>
+    <message>
+        <source>%1, ends in its store.</source>
+        <translation>%1, termina en su almacén.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nueva partida.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacía.</translation>
+    </message>
+    <message>
+        <source>Over all games, wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
+        <translation>En todas las partidas, victorias, arriba %1, abajo %2. Piedras guardadas, arriba %3, abajo %4.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +629,10 @@ Close anyway? The options and scores of this run will not be kept.</source>
     <message>
         <source>Hint: top bin %1.</source>
         <translation>Pista: casilla superior %1.</translation>
+    </message>
+    <message>
+        <source>Press F1 for the keys.</source>
+        <translation>Pulsa F1 para las teclas.</translation>
     </message>
 </context>
 <context>

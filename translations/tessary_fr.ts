@@ -176,22 +176,6 @@
         <translation> Haut, depuis les boutons sous le plateau&#xa0;: sur ta rangée de cases.</translation>
     </message>
     <message>
-        <source>  Left and Right move along a row, Up and Down change rows and</source>
-        <translation>  Gauche et Droite parcourent une rangée, Haut et Bas changent de</translation>
-    </message>
-    <message>
-        <source>  lead back to the buttons; Space or Return sows the bin.</source>
-        <translation>  rangée et ramènent aux boutons&#xa0;; Espace ou Entrée sème la case.</translation>
-    </message>
-    <message>
-        <source> P: the position (your bins, both stores, whose move).</source>
-        <translation> P&#xa0;: la position (tes cases, les deux greniers, qui doit jouer).</translation>
-    </message>
-    <message>
-        <source> T: the totals (wins and stones stored).</source>
-        <translation> T&#xa0;: les totaux (victoires et pierres engrangées).</translation>
-    </message>
-    <message>
         <source> Tab: New, Options, About, Exit.</source>
         <translation> Tab&#xa0;: Nouveau, Options, À propos, Quitter.</translation>
     </message>
@@ -210,6 +194,26 @@
     <message>
         <source> Right click or the Menu key: all of these in a menu.</source>
         <translation> Clic droit ou touche Menu&#xa0;: tout cela dans un menu.</translation>
+    </message>
+    <message>
+        <source>  Left and Right move along your row, Down leads back to the</source>
+        <translation>  Gauche et Droite parcourent ta rangée, Bas ramène aux</translation>
+    </message>
+    <message>
+        <source>  buttons; Space or Return sows the bin.</source>
+        <translation>  boutons&#xa0;; Espace ou Entrée sème la case.</translation>
+    </message>
+    <message>
+        <source> P: the position (both rows, both stores, whose move).</source>
+        <translation> P&#xa0;: la position (les deux rangées, les deux greniers, qui doit jouer).</translation>
+    </message>
+    <message>
+        <source> T: the totals over all games (wins and stones stored).</source>
+        <translation> T&#xa0;: les totaux de toutes les parties (victoires et pierres engrangées).</translation>
+    </message>
+    <message>
+        <source> F1: this list of keys.</source>
+        <translation> F1&#xa0;: cette liste des touches.</translation>
     </message>
 </context>
 <context>
@@ -402,10 +406,6 @@ Une autre partie&#xa0;?</translation>
         <translation>%1.</translation>
     </message>
     <message>
-        <source>Game over. Top %1, bottom %2.</source>
-        <translation>Partie terminée. Haut %1, bas %2.</translation>
-    </message>
-    <message>
         <source>Bottom bins %1, %2, %3, %4, %5, %6.</source>
         <translation>Cases du bas %1, %2, %3, %4, %5, %6.</translation>
     </message>
@@ -420,10 +420,6 @@ Une autre partie&#xa0;?</translation>
     <message>
         <source>Game over.</source>
         <translation>Partie terminée.</translation>
-    </message>
-    <message>
-        <source>Wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
-        <translation>Victoires, haut %1, bas %2. Pierres engrangées, haut %3, bas %4.</translation>
     </message>
     <message>
         <source>The computer is moving.</source>
@@ -472,6 +468,46 @@ Une autre partie&#xa0;?</translation>
             <numerusform>Case du haut %1, %n pierre</numerusform>
             <numerusform>Case du haut %1, %n pierres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Game over. You win, %1 to %2.</source>
+        <translation>Partie terminée. Tu gagnes, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Game over. The computer wins, %1 to %2.</source>
+        <translation>Partie terminée. L&apos;ordinateur gagne, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Game over. Bottom player wins, %1 to %2.</source>
+        <translation>Partie terminée. Le joueur du bas gagne, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Game over. Top player wins, %1 to %2.</source>
+        <translation>Partie terminée. Le joueur du haut gagne, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Game over. A draw, %1 to %2.</source>
+        <translation>Partie terminée. Match nul, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>%1, ends in its bin %2, captures %3.</source>
+        <translation>%1, finit dans sa case %2, prend %3.</translation>
+    </message>
+    <message>
+        <source>%1, ends in its store.</source>
+        <translation>%1, finit dans son grenier.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>Over all games, wins, top %1, bottom %2. Stones stored, top %3, bottom %4.</source>
+        <translation>Sur toutes les parties, victoires, haut %1, bas %2. Pierres engrangées, haut %3, bas %4.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +629,10 @@ Quitter quand même&#xa0;? Les options et les scores de cette session seront per
     <message>
         <source>Hint: top bin %1.</source>
         <translation>Conseil&#xa0;: case du haut %1.</translation>
+    </message>
+    <message>
+        <source>Press F1 for the keys.</source>
+        <translation>Appuie sur F1 pour les touches.</translation>
     </message>
 </context>
 <context>

@@ -161,7 +161,8 @@ void Game::FinishAnimatedMove() {
 
 void Game::MakeMove(int32_t bin) {
     const Board& board = engine_.board;
-    MoveReport move{board.turn, PlayerOfSide(board.turn), bin, StonesCaptured(board, bin), 0};
+    MoveReport move{board.turn, PlayerOfSide(board.turn), bin, StonesCaptured(board, bin),
+                    0,          LastPitOfMove(board, bin)};
     engine_.DoMove(bin);
     moves_.Made();
     move.nextSide = board.turn;

@@ -15,6 +15,7 @@ struct MoveReport {
     int32_t bin;       // the pit sown from
     int32_t captured;  // stones taken from the opposite bin, 0 without a capture
     int32_t nextSide;  // the side to move after it
+    int32_t last;      // the pit its last stone fell into
 };
 
 // What a game needs of the window that shows it. Every call comes from the thread the game

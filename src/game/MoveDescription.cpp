@@ -39,37 +39,49 @@ int32_t PersonsSide(int32_t turn, Player bottomPlayer, Player topPlayer) {
     return 0;
 }
 
-}  // namespace
-
-std::string MoveDescription(const MoveReport& move, Player bottomPlayer, Player topPlayer,
-                            bool gameOver) {
-    const std::string text =
-        move.captured > 0
-            ? WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "%1, captures %2.")),
-                            {PitPlaceName(move.bin), std::to_string(move.captured)})
-            : WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "%1.")), {PitPlaceName(move.bin)});
-    if (gameOver) return text;
-    return text + " " +
-           GameText(
-               TurnSentence(move.nextSide, move.nextSide == move.side, bottomPlayer, topPlayer));
-}
-
-std::string GameOverDescription(int32_t bottomStore, int32_t topStore) {
-    return WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "Game over. Top %1, bottom %2.")),
-                         {std::to_string(topStore), std::to_string(bottomStore)});
-}
-
-std::string PositionDescription(const Board& board, Player bottomPlayer, Player topPlayer,
-                                bool gameOver) {
-    const int32_t side = PersonsSide(board.turn, bottomPlayer, topPlayer);
+std::string RowDescription(const Board& board, int32_t side) {
     const auto bin = [&](int number) {
         return std::to_string(board.pits[BinOfNumber(side, number)]);
     };
     const std::string bins =
         GameText(side == 0 ? QT_TRANSLATE_NOOP("Game", "Bottom bins %1, %2, %3, %4, %5, %6.")
                            : QT_TRANSLATE_NOOP("Game", "Top bins %1, %2, %3, %4, %5, %6."));
+    return WithArguments(bins, {bin(1), bin(2), bin(3), bin(4), bin(5), bin(6)});
+}
+
+// Where the computer's last stone fell is what the person cannot see coming: told when it
+// captured or landed in the store.
+std::string MoveOnly(const MoveReport& move) {
+    const std::string bin = PitPlaceName(move.bin);
+    const std::string captured = std::to_string(move.captured);
+    if (move.player != Player::Computer || (move.captured == 0 && move.last != StoreOf(move.side)))
+        return move.captured > 0
+                   ? WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "%1, captures %2.")),
+                                   {bin, captured})
+                   : WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "%1.")), {bin});
+    if (move.captured > 0)
+        return WithArguments(
+            GameText(QT_TRANSLATE_NOOP("Game", "%1, ends in its bin %2, captures %3.")),
+            {bin, std::to_string(BinNumber(move.last)), captured});
+    return WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "%1, ends in its store.")), {bin});
+}
+
+}  // namespace
+
+std::string MoveDescription(const MoveReport& move, Player bottomPlayer, Player topPlayer,
+                            bool gameOver) {
+    const std::string text = MoveOnly(move);
+    if (gameOver) return text;
+    return text + " " +
+           GameText(
+               TurnSentence(move.nextSide, move.nextSide == move.side, bottomPlayer, topPlayer));
+}
+
+std::string PositionDescription(const Board& board, Player bottomPlayer, Player topPlayer,
+                                bool gameOver) {
+    const int32_t side = PersonsSide(board.turn, bottomPlayer, topPlayer);
     const std::string text =
-        WithArguments(bins, {bin(1), bin(2), bin(3), bin(4), bin(5), bin(6)}) + " " +
+        RowDescription(board, side) + " " + RowDescription(board, 1 - side) + " " +
         WithArguments(
             GameText(QT_TRANSLATE_NOOP("Game", "Stores, top %1, bottom %2.")),
             {std::to_string(board.pits[kTopStore]), std::to_string(board.pits[kBottomStore])}) +
@@ -78,10 +90,21 @@ std::string PositionDescription(const Board& board, Player bottomPlayer, Player 
     return text + GameText(TurnSentence(board.turn, false, bottomPlayer, topPlayer));
 }
 
+std::string NewGameDescription(int32_t turn, Player bottomPlayer, Player topPlayer) {
+    return GameText(QT_TRANSLATE_NOOP("Game", "New game.")) + " " +
+           GameText(TurnSentence(turn, false, bottomPlayer, topPlayer));
+}
+
+std::string EmptyBinDescription(int32_t bin) {
+    return WithArguments(GameText(QT_TRANSLATE_NOOP("Game", "%1 is empty.")), {PitPlaceName(bin)});
+}
+
 std::string TotalsDescription(int32_t topWins, int32_t bottomWins, int32_t topStones,
                               int32_t bottomStones) {
     return WithArguments(GameText(QT_TRANSLATE_NOOP(
-                             "Game", "Wins, top %1, bottom %2. Stones stored, top %3, bottom %4.")),
+                             "Game",
+                             "Over all games, wins, top %1, bottom %2. Stones stored, top %3, "
+                             "bottom %4.")),
                          {std::to_string(topWins), std::to_string(bottomWins),
                           std::to_string(topStones), std::to_string(bottomStones)});
 }

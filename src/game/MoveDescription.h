@@ -11,22 +11,29 @@
 // speaks them as the word.
 
 // After a move, once it has been shown: the bin sown, a capture, and whose move it is.
-// "Top bin 4, captures 5. Your move." A move that ends the game leaves the turn out.
+// "Bottom bin 4, captures 5. Your move." A move that ends the game leaves the turn out. The
+// computer's move says where its last stone fell when it captured or landed in the store: "Top
+// bin 1, ends in its bin 4, captures 2." "Top bin 6, ends in its store."
 std::string MoveDescription(const MoveReport& move, Player bottomPlayer, Player topPlayer,
                             bool gameOver);
 
-// "Game over. Top 33, bottom 14."
-std::string GameOverDescription(int32_t bottomStore, int32_t topStore);
-
-// The row of the person (with two people the side to move, with none the bottom), both stores
-// and whose move it is. "Bottom bins 4, 4, 0, 5, 5, 5. Stores, top 1, bottom 2. Your move."
+// Both rows, each from its owner's left and the person's first (with two people the side to
+// move's, with none the bottom), both stores and whose move it is. "Bottom bins 4, 4, 0, 5, 5,
+// 5. Top bins 4, 4, 4, 4, 4, 4. Stores, top 1, bottom 2. Your move."
 std::string PositionDescription(const Board& board, Player bottomPlayer, Player topPlayer,
                                 bool gameOver);
 
-// "Wins, top 3, bottom 1. Stones stored, top 98, bottom 70."
+// The totals, which count finished games only. "Over all games, wins, top 3, bottom 1. Stones
+// stored, top 98, bottom 70."
 std::string TotalsDescription(int32_t topWins, int32_t bottomWins, int32_t topStones,
                               int32_t bottomStones);
 
-// Said for a bin chosen while the computer moves.
+// A game begun by the person: "New game. Your move."
+std::string NewGameDescription(int32_t turn, Player bottomPlayer, Player topPlayer);
+
+// A bin chosen that holds no stones: "Bottom bin 6 is empty."
+std::string EmptyBinDescription(int32_t bin);
+
+// Said for a bin or a command chosen while the computer moves.
 inline constexpr const char* kComputerIsMoving =
     QT_TRANSLATE_NOOP("Game", "The computer is moving.");

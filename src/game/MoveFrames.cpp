@@ -88,6 +88,11 @@ std::vector<AnimationFrame> FramesOfMove(const Board& board, int32_t bin, int32_
     return maker.TakeFrames();
 }
 
+int32_t LastPitOfMove(const Board& board, int32_t bin) {
+    FrameMaker maker(board, 0);
+    return maker.Sow(bin);
+}
+
 int32_t StonesCaptured(const Board& board, int32_t bin) {
     FrameMaker maker(board, 0);
     return maker.CapturedAt(maker.Sow(bin));

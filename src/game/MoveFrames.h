@@ -23,3 +23,6 @@ std::vector<AnimationFrame> FramesOfMove(const Board& board, int32_t bin, int32_
 // The stones that `bin`'s legal move on `board` takes from the bin across from where its last
 // stone falls; 0 when it captures nothing.
 int32_t StonesCaptured(const Board& board, int32_t bin);
+
+// The pit where the last stone of `bin`'s legal move on `board` falls.
+int32_t LastPitOfMove(const Board& board, int32_t bin);

@@ -14,10 +14,14 @@ bool IsStore(int pit) {
 }
 
 std::string NumberOf(int pit) {
-    return std::to_string(NumberOfBin(pit));
+    return std::to_string(BinNumber(pit));
 }
 
 }  // namespace
+
+int BinNumber(int pit) {
+    return pit - FirstBinOf(SideOf(pit)) + 1;
+}
 
 std::string PitPlaceName(int pit) {
     const bool bottom = SideOf(pit) == 0;
@@ -43,8 +47,4 @@ std::string PitAccessibleName(int pit, int32_t count) {
 
 int BinOfNumber(int side, int number) {
     return FirstBinOf(side) + number - 1;
-}
-
-int NumberOfBin(int pit) {
-    return pit - FirstBinOf(SideOf(pit)) + 1;
 }

@@ -16,5 +16,5 @@ std::string PitPlaceName(int pit);
 // The pit of the bin that `side` (0 bottom, 1 top) numbers `number` (1 to 6).
 int BinOfNumber(int side, int number);
 
-// The number (1 to 6) its player gives the bin `pit`.
-int NumberOfBin(int pit);
+// The number that the owner of the bin `pit` gives it (1 to 6).
+int BinNumber(int pit);

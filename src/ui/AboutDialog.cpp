@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 #include "resources/AboutDialogTemplate.h"
 #include "ui/DialogKeys.h"
 #include "ui/TranslatedTemplate.h"
 
 namespace {
+
+constexpr const char* kKeysTitle = QT_TRANSLATE_NOOP("AboutDialog", "Keys:");
 
 // Blanks at either end are part of the text: the list shows them as they stand.
 const char* const kHelpLines[] = {
@@ -79,7 +83,7 @@ const char* const kHelpLines[] = {
     QT_TRANSLATE_NOOP("AboutDialog", "*The source-code is available upon request."),
     // The keys, which the lines above never mention.
     " ",
-    QT_TRANSLATE_NOOP("AboutDialog", "Keys:"),
+    kKeysTitle,
     "-------------------------",
     QT_TRANSLATE_NOOP("AboutDialog",
                       " 1 to 6: sow the bin of that number; each player counts his bins"),
@@ -87,10 +91,10 @@ const char* const kHelpLines[] = {
     QT_TRANSLATE_NOOP("AboutDialog",
                       " Up, from the buttons below the board: onto your row of bins."),
     QT_TRANSLATE_NOOP("AboutDialog",
-                      "  Left and Right move along a row, Up and Down change rows and"),
-    QT_TRANSLATE_NOOP("AboutDialog", "  lead back to the buttons; Space or Return sows the bin."),
-    QT_TRANSLATE_NOOP("AboutDialog", " P: the position (your bins, both stores, whose move)."),
-    QT_TRANSLATE_NOOP("AboutDialog", " T: the totals (wins and stones stored)."),
+                      "  Left and Right move along your row, Down leads back to the"),
+    QT_TRANSLATE_NOOP("AboutDialog", "  buttons; Space or Return sows the bin."),
+    QT_TRANSLATE_NOOP("AboutDialog", " P: the position (both rows, both stores, whose move)."),
+    QT_TRANSLATE_NOOP("AboutDialog", " T: the totals over all games (wins and stones stored)."),
     QT_TRANSLATE_NOOP("AboutDialog", " Tab: New, Options, About, Exit."),
     QT_TRANSLATE_NOOP("AboutDialog",
                       " Ctrl+Z: take back your last move and the computer's answers;"),
@@ -98,6 +102,7 @@ const char* const kHelpLines[] = {
                       "  again, further back. Ctrl+Shift+Z or Ctrl+Y: forward again."),
     QT_TRANSLATE_NOOP("AboutDialog", " H: a hint; the bin the computer would sow gets the focus."),
     QT_TRANSLATE_NOOP("AboutDialog", " Right click or the Menu key: all of these in a menu."),
+    QT_TRANSLATE_NOOP("AboutDialog", " F1: this list of keys."),
 };
 
 }  // namespace
@@ -111,6 +116,18 @@ AboutDialog::AboutDialog(QWidget* parent)
     for (const char* line : kHelpLines) helpList->addItem(tr(line));
     controls_.FocusFirstTabStop();
     connect(controls_.close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// The keys' title at the top of the list and current, so that a screen reader reads on from it.
+// The line becomes current once the window is shown with the list focused: a screen reader
+// hears of a current line that changes in a list with the focus.
+void AboutDialog::ShowTheKeys() {
+    QListWidget* helpList = controls_.helpList;
+    const auto title = std::find(std::begin(kHelpLines), std::end(kHelpLines), kKeysTitle);
+    QListWidgetItem* item = helpList->item(static_cast<int>(title - std::begin(kHelpLines)));
+    helpList->setFocus();
+    helpList->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    QTimer::singleShot(0, helpList, [helpList, item] { helpList->setCurrentItem(item); });
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

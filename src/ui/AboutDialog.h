@@ -12,6 +12,8 @@ class AboutDialog : public QDialog {
     explicit AboutDialog(QWidget* parent = nullptr);
 
     const AboutDialogControls& controls() const { return controls_; }
+    // The list scrolled to the keys, which it holds last, with the focus there.
+    void ShowTheKeys();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -55,21 +56,32 @@ void BoardCursor::RememberCommandButton() {
     }
 }
 
+// The cursor's row is the person's: a bin of the other row, where Space would be the wrong
+// bin, is never its place. The bin whose move is shown gives the focus up until the move has
+// been made: moved at once, the focus would be spoken seconds before the move it follows from;
+// moved then, it is spoken just before the move, which cuts it short.
 void BoardCursor::KeepFocusOnBoard(const int32_t (&counts)[kPitCount], int32_t greyedSource) {
-    const int pit = FocusedPit();
-    if (pit < 0 || (counts[pit] != 0 && pit != greyedSource)) return;
+    int pit = FocusedPit();
+    if (pit < 0) {
+        if (sownPit_ < 0 || greyedSource >= 0) return;
+        pit = std::exchange(sownPit_, -1);
+        if (pits_[0]->window()->focusWidget() != nullptr) return;
+    } else if (pit == greyedSource) {
+        sownPit_ = pit;
+        pits_[pit]->clearFocus();
+        return;
+    }
+    const int32_t side = hooks_.personsSide();
     const auto stays = [&](int other) {
-        return IsBin(other) && counts[other] != 0 && other != greyedSource &&
-               pits_[other]->isEnabled();
+        return IsBin(other) && SideOf(other) == side && counts[other] != 0 &&
+               other != greyedSource && pits_[other]->isEnabled();
     };
-    // The same row first, then the nearest column.
-    const auto distance = [&](int other) {
-        return std::abs(ColumnOf(other) - ColumnOf(pit)) +
-               (SideOf(other) == SideOf(pit) ? 0 : kPitCount);
-    };
+    if (stays(pit)) return;
     int best = -1;
     for (int other = 0; other < kPitCount; ++other) {
-        if (stays(other) && (best < 0 || distance(other) < distance(best))) best = other;
+        if (stays(other) && (best < 0 || std::abs(ColumnOf(other) - ColumnOf(pit)) <
+                                             std::abs(ColumnOf(best) - ColumnOf(pit))))
+            best = other;
     }
     if (best >= 0) {
         Focus(best);
@@ -91,7 +103,6 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
     }
     const int pit = FocusedPit();
     if (pit < 0 || watched != pits_[pit]) return false;
-    const int32_t side = SideOf(pit);
     switch (key->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
@@ -113,14 +124,9 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
             MoveAlongRow(pit, 1);
             break;
         case Qt::Key_Up:
-            if (side == 0) ChangeRow(pit, 1);
             break;
         case Qt::Key_Down:
-            if (side == 1) {
-                ChangeRow(pit, 0);
-            } else {
-                LeaveBoard();
-            }
+            LeaveBoard();
             break;
         default:
             hooks_.chooseBin(pit);
@@ -155,11 +161,6 @@ void BoardCursor::MoveAlongRow(int pit, int step) {
             return;
         }
     }
-}
-
-void BoardCursor::ChangeRow(int pit, int32_t towardsSide) {
-    const int other = NearestBin(towardsSide, ColumnOf(pit));
-    if (other >= 0) Focus(other);
 }
 
 // Back to the command button the cursor came from, or the first one there is; while the

@@ -10,6 +10,7 @@
 
 #include "platform/PressedLook.h"
 
+#include "game/GameEndSentence.h"
 #include "game/MoveDescription.h"
 #include "game/PitName.h"
 #include "platform/TemplateLayout.h"
@@ -98,6 +99,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (started_) return;
     started_ = true;
     QTimer::singleShot(0, this, [this] { game_.Start(); });
+    // Told once the screen reader has read the window's name and focus.
+    Announce(QCoreApplication::translate("MainWindow", "Press F1 for the keys.").toStdString());
 }
 
 // The digit keys 1 to 6 do what a click on the bin of that number of the player to move does.
@@ -125,6 +128,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         Announce(TotalsDescription(top.wins, bottom.wins, top.stones, bottom.stones));
     } else if (key == Qt::Key_Up) {
         cursor_->EnterBoard();
+    } else if (key == Qt::Key_F1) {
+        ShowAbout(true);
     } else {
         QDialog::keyPressEvent(event);
     }
@@ -144,6 +149,10 @@ void MainWindow::ChooseBin(int32_t bin) {
         return;
     }
     if (game_.Busy()) return;
+    if (!game_.IsOver() && game_.Position().pits[bin] == 0) {
+        Announce(EmptyBinDescription(bin));
+        return;
+    }
     pitButtons_[bin]->click();
 }
 
@@ -158,8 +167,15 @@ int32_t MainWindow::PersonsSide() const {
 }
 
 void MainWindow::NewGameByPerson() {
+    if (game_.ComputerMoving()) {
+        Announce(GameText(kComputerIsMoving));
+        return;
+    }
+    if (game_.Busy()) return;
     announcer_->Clear();
     game_.NewGame();
+    Announce(
+        NewGameDescription(game_.Position().turn, game_.PlayerOfSide(0), game_.PlayerOfSide(1)));
 }
 
 // A minimised window shows its icon in the middle of its client area.
@@ -226,7 +242,8 @@ void MainWindow::MoveMade(const MoveReport& move) {
 }
 
 void MainWindow::GameOver(int32_t bottomStore, int32_t topStore) {
-    Announce(std::exchange(finalMove_, {}) + " " + GameOverDescription(bottomStore, topStore));
+    Announce(std::exchange(finalMove_, {}) + " " +
+             GameEndSentence(bottomStore, topStore, game_.PlayerOfSide(0), game_.PlayerOfSide(1)));
 }
 
 void MainWindow::Announce(const std::string& text) {
@@ -238,6 +255,7 @@ void MainWindow::Announce(const std::string& text) {
 // stay after the options when the computer is to move) Options and About do nothing: the game
 // they would change or cover is not at rest, and a hint still searching is dropped.
 void MainWindow::OnOptions() {
+    if (game_.ComputerMoving()) Announce(GameText(kComputerIsMoving));
     if (!game_.Idle()) return;
     game_.StopHint();
     announcer_->Clear();
@@ -251,10 +269,16 @@ void MainWindow::OnOptions() {
 }
 
 void MainWindow::OnAbout() {
+    ShowAbout(false);
+}
+
+void MainWindow::ShowAbout(bool atTheKeys) {
+    if (game_.ComputerMoving()) Announce(GameText(kComputerIsMoving));
     if (!game_.Idle()) return;
     game_.StopHint();
     announcer_->Clear();
     auto* about = new AboutDialog(this);
     about->setAttribute(Qt::WA_DeleteOnClose);
+    if (atTheKeys) about->ShowTheKeys();
     about->open();
 }

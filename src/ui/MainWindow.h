@@ -88,6 +88,8 @@ class MainWindow : public QDialog, private GameObserver {
 
     void OnOptions();
     void OnAbout();
+    // About, with its list scrolled to the keys when `atTheKeys` (F1).
+    void ShowAbout(bool atTheKeys);
     void OnExit();
     // Ends the window, saving first when `save`, unless the person keeps it.
     void EndWindow(bool save);

@@ -147,11 +147,14 @@ void MainWindow::AfterSave(const std::function<void(bool closing)>& closing,
 
 // What was told before a question is not news once it is answered.
 void MainWindow::AskYesNo(const std::string& question) {
-    OpenMessageBox(this, Translate(kGameTextContext, question), QMessageBox::Yes | QMessageBox::No,
-                   [this](QMessageBox::StandardButton answer) {
-                       announcer_->Clear();
-                       game_.Answer(answer == QMessageBox::Yes);
-                   });
+    announcer_->AfterSaid([this, question] {
+        OpenMessageBox(this, Translate(kGameTextContext, question),
+                       QMessageBox::Yes | QMessageBox::No,
+                       [this](QMessageBox::StandardButton answer) {
+                           announcer_->Clear();
+                           game_.Answer(answer == QMessageBox::Yes);
+                       });
+    });
 }
 
 void MainWindow::Tell(const std::string& notice) {

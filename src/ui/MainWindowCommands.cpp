@@ -114,7 +114,7 @@ void MainWindow::HintFound(int32_t bin) {
     cursor_->EnterBoardAt(bin);
     const char* text = SideOf(bin) == 0 ? QT_TRANSLATE_NOOP("MainWindow", "Hint: bottom bin %1.")
                                         : QT_TRANSLATE_NOOP("MainWindow", "Hint: top bin %1.");
-    announcer_->Say(tr(text).arg(NumberOfBin(bin)));
+    announcer_->Say(tr(text).arg(BinNumber(bin)));
 }
 
 void MainWindow::ClearHintMark() {

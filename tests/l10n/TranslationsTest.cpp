@@ -15,6 +15,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "TranslationFiles.h"
 #include "WidgetReading.h"
+#include "game/GameEndSentence.h"
 #include "game/MoveDescription.h"
 #include "game/PitName.h"
 #include "resources/AboutDialogTemplate.h"
@@ -81,7 +82,7 @@ TEST_P(EnglishTextsTest, StayAsWritten) {
     EXPECT_EQ(PitAccessibleName(12, 1), "Top bin 6, 1 stone");
     EXPECT_EQ(PitPlaceName(9), "Top bin 3");
     EXPECT_EQ(TotalsDescription(3, 1, 98, 70),
-              "Wins, top 3, bottom 1. Stones stored, top 98, bottom 70.");
+              "Over all games, wins, top 3, bottom 1. Stones stored, top 98, bottom 70.");
 
     const QTemporaryDir folder;
     MainWindow window(PlaceIn(folder));
@@ -155,7 +156,10 @@ TEST(GermanWindowTest, SpeaksGermanThroughout) {
     EXPECT_EQ(SpokenName(window.PitButton(2)), "Untere Mulde 3, 4 Steine");
     EXPECT_EQ(SpokenName(window.PitButton(13)), "Oberer Speicher, 0 Steine");
     EXPECT_EQ(TotalsDescription(3, 1, 98, 70),
-              "Siege, oben 3, unten 1. Gesammelte Steine, oben 98, unten 70.");
+              "Über alle Partien, Siege, oben 3, unten 1. Gesammelte Steine, oben 98, unten 70.");
+    EXPECT_EQ(GameEndSentence(26, 22, Player::Human, Player::Computer),
+              "Partie vorbei. Du gewinnst, 26 zu 22.");
+    EXPECT_EQ(EmptyBinDescription(5), "Untere Mulde 6 ist leer.");
     std::set<QString> buttons;
     for (const QPushButton* button : window.findChildren<QPushButton*>())
         buttons.insert(button->text());

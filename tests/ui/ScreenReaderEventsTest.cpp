@@ -6,15 +6,21 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "ScriptedMessageBoxes.h"
+#include "game/GameEndSentence.h"
 #include "game/PitName.h"
+#include "ui/AboutDialog.h"
+#include "ui/Announcer.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -62,18 +68,35 @@ class ScreenReaderEventsTest : public testing::Test {
         QDir::setCurrent(previousFolder_);
     }
 
-    // Two people, moves shown quickly; a computer thinks briefly.
-    MainWindow& Window(Player bottom = Player::Human, Player top = Player::Human) {
+    // Two people, moves shown quickly; a computer thinks briefly. With people only, the start's
+    // hint has been told and the events before it are forgotten.
+    MainWindow& Window(Player bottom = Player::Human, Player top = Player::Human,
+                       int32_t thinking = 50) {
         window_ = std::make_unique<MainWindow>();
         Settings settings = window_->CurrentGame().CurrentSettings();
         settings.bottomPlayer = bottom;
         settings.topPlayer = top;
         settings.animationDelay = 1;
-        settings.maxSearchTime = 50;
+        settings.maxSearchTime = thinking;
         window_->CurrentGame().ApplySettings(settings);
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        if (bottom == Player::Human && top == Player::Human) {
+            WaitUntilTold();
+            EXPECT_EQ(std::vector<std::string>{"Press F1 for the keys."}, Announced());
+            heard_.clear();
+        }
         return *window_;
+    }
+
+    // Until every text waiting has been handed to the screen reader.
+    void WaitUntilTold() {
+        Announcer* announcer = nullptr;
+        for (QWidget* child : window_->findChildren<QWidget*>()) {
+            if (auto* found = dynamic_cast<Announcer*>(child)) announcer = found;
+        }
+        ASSERT_NE(nullptr, announcer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !announcer->Waiting(); }, 30000));
     }
 
     void Settle() {
@@ -82,6 +105,33 @@ class ScreenReaderEventsTest : public testing::Test {
                 return !window_->CurrentGame().Busy() && !window_->CurrentGame().ComputerMoving();
             },
             10000));
+    }
+
+    // Every move told since `from`, in order: each says its bin and then whose move follows or
+    // that the game is over.
+    std::vector<std::string> MovesTold(std::size_t from = 0) const {
+        std::string told;
+        for (const std::string& text : Announced(from)) told += text + " ";
+        static const std::regex move(
+            "(Top|Bottom) bin [1-6](, ends in its (bin [1-6]|store))?(, captures [0-9]+)?\\. "
+            "(Game over|(Top|Bottom) player('s move| moves again)|Your move|You move again|The "
+            "computer's move|The computer moves again)\\.");
+        std::vector<std::string> moves;
+        for (auto it = std::sregex_iterator(told.begin(), told.end(), move);
+             it != std::sregex_iterator(); ++it)
+            moves.push_back(it->str());
+        return moves;
+    }
+
+    // How many times a bin was told as sown since `from`, whatever followed.
+    std::size_t BinsSownTold(std::size_t from = 0) const {
+        std::string told;
+        for (const std::string& text : Announced(from)) told += text + " ";
+        static const std::regex sown(
+            "(Top|Bottom) bin [1-6](, ends in its (bin [1-6]|store))?(, "
+            "captures [0-9]+)?\\.");
+        return static_cast<std::size_t>(std::distance(
+            std::sregex_iterator(told.begin(), told.end(), sown), std::sregex_iterator()));
     }
 
     // The texts shown as notifications since `from`, in order.
@@ -138,11 +188,11 @@ TEST_F(ScreenReaderEventsTest, EachCountChangeIsOneNameChangeCarryingTheNewCount
 
 // The move is told once, after the last frame of its animation, and a free move says so.
 TEST_F(ScreenReaderEventsTest, AMoveIsToldOnceAfterItsAnimation) {
-    MainWindow& window = Window(Player::Human, Player::Computer);
-    heard_.clear();
+    MainWindow& window = Window();
     QTest::keyClick(&window, Qt::Key_3);
     Settle();
-    ASSERT_EQ(std::vector<std::string>{"Bottom bin 3. You move again."}, Announced());
+    WaitUntilTold();
+    ASSERT_EQ(std::vector<std::string>{"Bottom bin 3. Bottom player moves again."}, Announced());
     std::size_t lastCount = 0;
     std::size_t told = 0;
     for (std::size_t i = 0; i < heard_.size(); ++i) {
@@ -154,48 +204,101 @@ TEST_F(ScreenReaderEventsTest, AMoveIsToldOnceAfterItsAnimation) {
     EXPECT_GT(told, lastCount);
 }
 
-// The notice is a notification inside a status bar, with nothing to see, in the program's main
-// window; the bins are buttons named by their counts.
+// Each utterance is a notification of its own inside a status bar, with nothing to see, in the
+// program's main window, its name never changed: Orca reads the name when it comes to the event.
+// The bins are buttons named by their counts.
 TEST_F(ScreenReaderEventsTest, RolesThatOrcaSpeaksUnasked) {
     MainWindow& window = Window();
     QTest::keyClick(&window, Qt::Key_T);
-    QObject* notice = heard_.back().object;
-    ASSERT_EQ(QAccessible::ObjectShow, heard_.back().type);
-    EXPECT_EQ(QAccessible::Notification, AccessibleOf(notice)->role());
-    EXPECT_EQ(QAccessible::StatusBar, AccessibleOf(notice)->parent()->role());
+    QTest::keyClick(&window, Qt::Key_P);
+    std::vector<const Heard*> shown;
+    for (const Heard& event : heard_) {
+        if (event.type == QAccessible::ObjectShow) shown.push_back(&event);
+    }
+    ASSERT_EQ(2u, shown.size());
+    EXPECT_NE(shown[0]->object, shown[1]->object);
+    for (const Heard* event : shown) {
+        QObject* notice = event->object;
+        EXPECT_EQ(QAccessible::Notification, AccessibleOf(notice)->role());
+        EXPECT_EQ(QAccessible::StatusBar, AccessibleOf(notice)->parent()->role());
+        EXPECT_TRUE(static_cast<QWidget*>(notice)->size().isEmpty());
+        EXPECT_EQ(event->name, AccessibleOf(notice)->text(QAccessible::Name).toStdString());
+    }
     EXPECT_EQ(QAccessible::Window, AccessibleOf(&window)->role());
-    EXPECT_TRUE(static_cast<QWidget*>(notice)->size().isEmpty());
-    EXPECT_EQ("Wins, top 0, bottom 0. Stones stored, top 0, bottom 0.", heard_.back().name);
+    EXPECT_EQ("Over all games, wins, top 0, bottom 0. Stones stored, top 0, bottom 0.",
+              shown[0]->name);
+    EXPECT_EQ(0u, shown[1]->name.find("Bottom bins 4, 4, 4, 4, 4, 4. Top bins 4, 4, 4, 4, 4, 4."))
+        << shown[1]->name;
+    // Named before it is shown, and never after.
+    for (std::size_t i = 0; i < heard_.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(heard_[i].type == QAccessible::NameChanged &&
+                         heard_[j].type == QAccessible::ObjectShow &&
+                         heard_[j].object == heard_[i].object)
+                << "a notice renamed: " << heard_[i].name;
+        }
+    }
     EXPECT_EQ(QAccessible::Button, AccessibleOf(window.PitButton(0))->role());
     EXPECT_EQ("Bottom bin 1, 4 stones",
               AccessibleOf(window.PitButton(0))->text(QAccessible::Name).toStdString());
 }
 
+// Moves that come faster than they can be said wait, and go out together once the one before
+// has been said: each move once, in order.
+TEST_F(ScreenReaderEventsTest, MovesInQuickSuccessionAreEachToldOnceInOrder) {
+    MainWindow& window = Window();
+    QTest::keyClick(&window, Qt::Key_3);  // a free move
+    Settle();
+    QTest::mouseClick(window.PitButton(0), Qt::LeftButton);
+    Settle();
+    QTest::mouseClick(window.PitButton(8), Qt::LeftButton);
+    Settle();
+    WaitUntilTold();
+    const std::vector<std::string> told = Announced();
+    EXPECT_EQ(2u, told.size()) << "the second and third move go out together";
+    EXPECT_EQ((std::vector<std::string>{"Bottom bin 3. Bottom player moves again.",
+                                        "Bottom bin 1. Top player's move.",
+                                        "Top bin 2. Bottom player's move."}),
+              MovesTold());
+}
+
 // The computer's move is told with its capture count and whose move follows; a bin chosen while
-// the computer moves says so and changes nothing.
+// the computer moves, by its digit or by Space on the cursor, says so and changes nothing.
 TEST_F(ScreenReaderEventsTest, KeysWhileTheComputerMovesSaySoAndChangeNothing) {
-    MainWindow& window = Window(Player::Human, Player::Computer);
+    MainWindow& window = Window(Player::Human, Player::Computer, 5000);
     QTest::keyClick(&window, Qt::Key_1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.CurrentGame().ComputerMoving(); }, 5000));
+    WaitUntilTold();
     const std::size_t from = heard_.size();
     QTest::keyClick(&window, Qt::Key_2);
     EXPECT_EQ(std::vector<std::string>{"The computer is moving."}, Announced(from));
+    QTest::keyClick(&window, Qt::Key_Up);
+    ASSERT_EQ(window.PitButton(1), Focused());
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    EXPECT_EQ((std::vector<std::string>{"The computer is moving.", "The computer is moving."}),
+              Announced(from));
     EXPECT_EQ("5", window.PitButton(1)->text().toStdString());
     Settle();
+    WaitUntilTold();
     const std::vector<std::string> told = Announced(from);
-    ASSERT_GE(told.size(), 2u);
+    ASSERT_GE(told.size(), 3u);
     EXPECT_EQ(0u, told.back().find("Top bin ")) << told.back();
     EXPECT_NE(std::string::npos, told.back().find("Your move.")) << told.back();
 }
 
-// A game of two computers: the end is told with both stores while the result question is up,
-// and nothing of it is left once the question is answered.
+// A game of two computers: every move is told once, and the end says who won before the result
+// question; nothing of it is left once the question is answered.
 TEST_F(ScreenReaderEventsTest, TheEndIsToldBeforeTheQuestionAndNotAfter) {
     ScriptedMessageBoxes boxes;
     std::vector<std::string> toldAtQuestion;
+    std::vector<std::string> movesAtQuestion;
+    std::size_t sownAtQuestion = 0;
     boxes.ExpectThat(testing::AnyOf(testing::HasSubstr("won"), testing::HasSubstr("draw")),
-                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
-                     [&] { toldAtQuestion = Announced(); });
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No, [&] {
+                         toldAtQuestion = Announced();
+                         movesAtQuestion = MovesTold();
+                         sownAtQuestion = BinsSownTold();
+                     });
     Window(Player::Computer, Player::Computer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Shown().empty(); }, 60000));
     Settle();
@@ -203,33 +306,41 @@ TEST_F(ScreenReaderEventsTest, TheEndIsToldBeforeTheQuestionAndNotAfter) {
     const std::string& end = toldAtQuestion.back();
     const Board& board = window_->CurrentGame().Position();
     EXPECT_NE(std::string::npos,
-              end.find("Game over. Top " + std::to_string(board.pits[kTopStore]) + ", bottom " +
-                       std::to_string(board.pits[kBottomStore]) + "."))
+              end.find(GameEndSentence(board.pits[kBottomStore], board.pits[kTopStore],
+                                       Player::Computer, Player::Computer)))
         << end;
-    EXPECT_TRUE(end.rfind("Top bin ", 0) == 0 || end.rfind("Bottom bin ", 0) == 0) << end;
+    EXPECT_EQ(static_cast<std::size_t>(window_->CurrentGame().EngineForTesting().historyCount),
+              movesAtQuestion.size())
+        << "each move told once, with what follows it";
+    EXPECT_EQ(movesAtQuestion.size(), sownAtQuestion) << "a move told twice";
+    ASSERT_FALSE(movesAtQuestion.empty());
+    EXPECT_NE(std::string::npos, movesAtQuestion.back().find("Game over."));
     EXPECT_EQ(toldAtQuestion.size(), Announced().size()) << "told again after the question";
 }
 
-// New takes back what was told: a screen reader that looks finds nothing left over.
-TEST_F(ScreenReaderEventsTest, NothingToldIsLeftAfterNew) {
+// New is told, and takes back what was told before: a screen reader that looks finds nothing
+// of it left over.
+TEST_F(ScreenReaderEventsTest, NewIsToldAndNothingOldIsLeft) {
     MainWindow& window = Window();
     QTest::keyClick(&window, Qt::Key_3);
     Settle();
+    WaitUntilTold();
     const QObject* notice = heard_.back().object;
     const std::size_t from = heard_.size();
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
         if (button->text() == "New") button->click();
     }
-    EXPECT_TRUE(Announced(from).empty());
+    WaitUntilTold();
+    EXPECT_EQ(std::vector<std::string>{"New game. Top player's move."}, Announced(from));
     EXPECT_EQ("",
               AccessibleOf(const_cast<QObject*>(notice))->text(QAccessible::Name).toStdString());
     EXPECT_TRUE(AccessibleOf(const_cast<QObject*>(notice))->state().invisible);
 }
 
-// Up goes from the command buttons onto the person's row, Right passes an empty bin, Up and Down
-// change rows and lead back; Space sows the focused bin, and the focus stays on the board.
-// Tab never visits a bin.
-TEST_F(ScreenReaderEventsTest, CursorOnTheBins) {
+// Up goes from the command buttons onto the person's row, Right passes an empty bin; the cursor
+// never leaves the row but down to the buttons. Space sows the focused bin, and the focus stays
+// on the row; a digit of an empty bin says so. Tab never visits a bin.
+TEST_F(ScreenReaderEventsTest, CursorOnThePersonsRow) {
     MainWindow& window = Window(Player::Human, Player::Computer);
     QTest::keyClick(&window, Qt::Key_3);
     Settle();
@@ -242,18 +353,68 @@ TEST_F(ScreenReaderEventsTest, CursorOnTheBins) {
     press(Qt::Key_Right);
     EXPECT_EQ(window.PitButton(3), Focused()) << "bin 3 is empty";
     press(Qt::Key_Up);
-    EXPECT_EQ(window.PitButton(9), Focused());
-    press(Qt::Key_Down);
-    EXPECT_EQ(window.PitButton(3), Focused());
+    EXPECT_EQ(window.PitButton(3), Focused()) << "the computer's row is not the cursor's";
     press(Qt::Key_Down);
     EXPECT_EQ(about, Focused());
+    WaitUntilTold();
+    const std::size_t from = heard_.size();
+    press(Qt::Key_3);
+    EXPECT_EQ(std::vector<std::string>{"Bottom bin 3 is empty."}, Announced(from));
     press(Qt::Key_Up);
     press(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.PitButton(0)->isEnabled(); }));
+    EXPECT_EQ(nullptr, Focused()) << "no focus change is told while the move is shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() != nullptr; }));
     EXPECT_EQ(window.PitButton(1), Focused()) << "the sown bin is greyed";
     Settle();
     for (int pit = 0; pit < kPitCount; ++pit)
         EXPECT_FALSE(window.PitButton(pit)->focusPolicy() & Qt::TabFocus) << pit;
+}
+
+// The top player numbers his bins from his own left, the screen's right: the cursor enters
+// there.
+TEST_F(ScreenReaderEventsTest, TheTopPlayersCursorEntersAtHisOwnLeft) {
+    MainWindow& window = Window(Player::Computer, Player::Human);
+    Settle();
+    QWidget* start = Focused() != nullptr ? Focused() : static_cast<QWidget*>(&window);
+    QTest::keyClick(start, Qt::Key_Up);
+    EXPECT_EQ(window.PitButton(7), Focused());
+}
+
+// When the person's move empties his row but for the sown bin, the focus leaves the board for
+// the command buttons rather than going to the computer's row.
+TEST_F(ScreenReaderEventsTest, AnEmptiedRowSendsTheCursorToTheButtons) {
+    MainWindow& window = Window(Player::Human, Player::Computer, 2000);
+    Board board = window.CurrentGame().Position();
+    const int32_t pits[kPitCount] = {3, 0, 0, 0, 0, 0, 10, 4, 4, 4, 4, 4, 4, 5};
+    std::copy(std::begin(pits), std::end(pits), board.pits);
+    board.turn = 0;
+    window.CurrentGame().SetPositionForTesting(board);
+    QTest::keyClick(&window, Qt::Key_Up);
+    ASSERT_EQ(window.PitButton(0), Focused());
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.PitButton(0)->isEnabled(); }));
+    for (int pit = 7; pit < kTopStore; ++pit) EXPECT_NE(window.PitButton(pit), Focused()) << pit;
+    Settle();
+}
+
+// F1 opens About with its list at the keys.
+TEST_F(ScreenReaderEventsTest, F1OpensAboutAtTheKeys) {
+    MainWindow& window = Window();
+    std::string current;
+    bool opened = false;
+    QTimer::singleShot(100, [&] {
+        auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (about == nullptr) return;
+        opened = true;
+        if (auto* list = about->findChild<QListWidget*>())
+            current =
+                list->currentItem() != nullptr ? list->currentItem()->text().toStdString() : "";
+        about->reject();
+    });
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 5000));
+    EXPECT_EQ("Keys:", current);
 }
 
 }  // namespace
