@@ -35,16 +35,14 @@ MainWindow::MainWindow(SettingsPlace settingsPlace, QWidget* parent)
     SetAccessibleRole(this, QAccessible::Window);
     MakeControls();
     announcer_ = new Announcer(this);
-    std::array<QPushButton*, kPitCount> pits;
-    std::copy(std::begin(pitButtons_), std::end(pitButtons_), pits.begin());
     cursor_ = new BoardCursor(
-        pits, {newButton_, optionsButton_, aboutButton_, exitButton_},
+        controls_.pits, {controls_.newGame, controls_.options, controls_.about, controls_.exit},
         {[this] { return PersonsSide(); }, [this](int32_t bin) { ChooseBin(bin); }});
     NameTurnLabels();
     setWindowIcon(ProgramIcon());
     LoadSettings();
     PositionChanged();
-    aboutButton_->setFocus();
+    controls_.about->setFocus();
     frameTimer_.setSingleShot(true);
     connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::ShowNextFrame);
 }
@@ -60,36 +58,20 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::MakeControls() {
-    const auto controls = PlaceTemplate<MainDialogControls>(
+    controls_ = PlaceTemplate<MainDialogControls>(
         this, TranslatedTemplate(MainDialogTemplate(), staticMetaObject.className()));
-    for (int pit = 0; pit < kPitCount; ++pit) {
-        pitButtons_[pit] = controls.pits[pit];
-        NamePitButton(pitButtons_[pit], pit);
-    }
-    newButton_ = controls.newGame;
-    optionsButton_ = controls.options;
-    aboutButton_ = controls.about;
-    exitButton_ = controls.exit;
-    thinkingText_ = controls.thinking;
-    topYourMoveText_ = controls.topYourMove;
-    topWaitText_ = controls.topWait;
-    bottomYourMoveText_ = controls.bottomYourMove;
-    bottomWaitText_ = controls.bottomWait;
-    topWinsText_ = controls.topWins;
-    bottomWinsText_ = controls.bottomWins;
-    topScoreText_ = controls.topScore;
-    bottomScoreText_ = controls.bottomScore;
+    for (int pit = 0; pit < kPitCount; ++pit) NamePitButton(controls_.pits[pit], pit);
 
     // The stores call nothing.
     for (int pit = 0; pit < kPitCount; ++pit) {
         if (pit == kBottomStore || pit == kTopStore) continue;
-        connect(pitButtons_[pit], &QPushButton::clicked, this,
+        connect(controls_.pits[pit], &QPushButton::clicked, this,
                 [this, pit] { game_.ChooseBin(pit); });
     }
-    connect(newButton_, &QPushButton::clicked, this, &MainWindow::NewGameByPerson);
-    connect(optionsButton_, &QPushButton::clicked, this, &MainWindow::OnOptions);
-    connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::OnAbout);
-    connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExit);
+    connect(controls_.newGame, &QPushButton::clicked, this, &MainWindow::NewGameByPerson);
+    connect(controls_.options, &QPushButton::clicked, this, &MainWindow::OnOptions);
+    connect(controls_.about, &QPushButton::clicked, this, &MainWindow::OnAbout);
+    connect(controls_.exit, &QPushButton::clicked, this, &MainWindow::OnExit);
 }
 
 // The computer's first move follows the window's first showing, so that a game of two computers
@@ -153,7 +135,7 @@ void MainWindow::ChooseBin(int32_t bin) {
         Announce(EmptyBinDescription(bin));
         return;
     }
-    pitButtons_[bin]->click();
+    controls_.pits[bin]->click();
 }
 
 // With one person against the computer, the person's row; otherwise the row of the side to
@@ -219,14 +201,14 @@ void MainWindow::ShowNextFrame() {
     }
     const AnimationFrame& frame = frames_[nextFrame_++];
     for (int pit = 0; pit < kPitCount; ++pit) {
-        SetPressedLook(pitButtons_[pit], (frame.pressed >> pit & 1) != 0);
+        SetPressedLook(controls_.pits[pit], (frame.pressed >> pit & 1) != 0);
     }
     ShowPosition(frame.counts, frame.greyedSource);
     frameTimer_.start(frame.milliseconds);
 }
 
 void MainWindow::ReleasePits() {
-    for (QPushButton* button : pitButtons_) SetPressedLook(button, false);
+    for (QPushButton* button : controls_.pits) SetPressedLook(button, false);
 }
 
 // A move that ends the game is told with the end, before the result question.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "resources/MainDialogTemplate.h"
 #include "settings/SettingsPlace.h"
 
 class Announcer;
@@ -34,7 +35,7 @@ class MainWindow : public QDialog, private GameObserver {
     ~MainWindow() override;
 
     Game& CurrentGame() { return game_; }
-    QPushButton* PitButton(int pit) const { return pitButtons_[pit]; }
+    QPushButton* PitButton(int pit) const { return controls_.pits[pit]; }
 
     // The close path: the settings are saved (asking first while the file does not exist). The
     // computer's search or a move being shown stops at once; they go on when the person keeps
@@ -108,20 +109,7 @@ class MainWindow : public QDialog, private GameObserver {
     Game game_;
     SettingsPlace settingsPlace_;
     SettingsLoad settingsAtStart_;  // what reading the file found when the window opened
-    QPushButton* pitButtons_[kPitCount] = {};
-    QPushButton* newButton_ = nullptr;
-    QPushButton* optionsButton_ = nullptr;
-    QPushButton* aboutButton_ = nullptr;
-    QPushButton* exitButton_ = nullptr;
-    QLabel* thinkingText_ = nullptr;
-    QLabel* topYourMoveText_ = nullptr;
-    QLabel* topWaitText_ = nullptr;
-    QLabel* bottomYourMoveText_ = nullptr;
-    QLabel* bottomWaitText_ = nullptr;
-    QLabel* topWinsText_ = nullptr;
-    QLabel* bottomWinsText_ = nullptr;
-    QLabel* topScoreText_ = nullptr;
-    QLabel* bottomScoreText_ = nullptr;
+    MainDialogControls controls_;
     Announcer* announcer_ = nullptr;
     BoardCursor* cursor_ = nullptr;
     std::string finalMove_;  // the last move of a game, told with its end

@@ -105,7 +105,7 @@ bool MainWindow::ComputerToMove() const {
 // The bin is set in bold and takes the focus, so that Space or Return sows it.
 void MainWindow::HintFound(int32_t bin) {
     ClearHintMark();
-    QPushButton* button = pitButtons_[bin];
+    QPushButton* button = controls_.pits[bin];
     fontBeforeHint_ = button->font();
     QFont bold = fontBeforeHint_;
     bold.setBold(true);
@@ -119,6 +119,6 @@ void MainWindow::HintFound(int32_t bin) {
 
 void MainWindow::ClearHintMark() {
     if (hintedPit_ < 0) return;
-    pitButtons_[hintedPit_]->setFont(fontBeforeHint_);
+    controls_.pits[hintedPit_]->setFont(fontBeforeHint_);
     hintedPit_ = -1;
 }

@@ -48,7 +48,7 @@ void MainWindow::ShowPosition(const int32_t (&counts)[kPitCount], int32_t greyed
 // Each button changes only as far as it must: every change goes out to screen readers.
 void MainWindow::ShowPitCounts(const int32_t (&counts)[kPitCount], int32_t greyedSource) {
     for (int pit = 0; pit < kPitCount; ++pit) {
-        QPushButton* button = pitButtons_[pit];
+        QPushButton* button = controls_.pits[pit];
         button->setText(QString::number(counts[pit]));
         const bool enabled = counts[pit] != 0 && pit != greyedSource;
         if (button->isEnabled() != enabled) SetEnabled(button, enabled);
@@ -60,39 +60,39 @@ void MainWindow::ShowTurnLabels() {
     const TurnLabel turnLabel = game_.CurrentTurnLabel();
     if (turnLabel == TurnLabel::kNone) return;
     const std::pair<QLabel*, TurnLabel> labels[] = {
-        {bottomYourMoveText_, TurnLabel::kBottomYourMove},
-        {topWaitText_, TurnLabel::kTopWait},
-        {bottomWaitText_, TurnLabel::kBottomWait},
-        {topYourMoveText_, TurnLabel::kTopYourMove},
+        {controls_.bottomYourMove, TurnLabel::kBottomYourMove},
+        {controls_.topWait, TurnLabel::kTopWait},
+        {controls_.bottomWait, TurnLabel::kBottomWait},
+        {controls_.topYourMove, TurnLabel::kTopYourMove},
     };
     for (const auto& [label, which] : labels) label->setVisible(which == turnLabel);
 }
 
 // The labels draw arrows; screen readers hear whose move it is in words.
 void MainWindow::NameTurnLabels() {
-    topYourMoveText_->setAccessibleName(tr("Top player to move"));
-    bottomYourMoveText_->setAccessibleName(tr("Bottom player to move"));
-    topWaitText_->setAccessibleName(tr("Top player to move, the computer"));
-    bottomWaitText_->setAccessibleName(tr("Bottom player to move, the computer"));
+    controls_.topYourMove->setAccessibleName(tr("Top player to move"));
+    controls_.bottomYourMove->setAccessibleName(tr("Bottom player to move"));
+    controls_.topWait->setAccessibleName(tr("Top player to move, the computer"));
+    controls_.bottomWait->setAccessibleName(tr("Bottom player to move, the computer"));
 }
 
 void MainWindow::ShowTotals() {
     const Totals top = game_.TopTotals();
     const Totals bottom = game_.BottomTotals();
-    ShowTotal(topScoreText_, tr("Top player's stones stored %1"), top.stones);
-    ShowTotal(bottomScoreText_, tr("Bottom player's stones stored %1"), bottom.stones);
-    ShowTotal(bottomWinsText_, tr("Bottom player's wins %1"), bottom.wins);
-    ShowTotal(topWinsText_, tr("Top player's wins %1"), top.wins);
+    ShowTotal(controls_.topScore, tr("Top player's stones stored %1"), top.stones);
+    ShowTotal(controls_.bottomScore, tr("Bottom player's stones stored %1"), bottom.stones);
+    ShowTotal(controls_.bottomWins, tr("Bottom player's wins %1"), bottom.wins);
+    ShowTotal(controls_.topWins, tr("Top player's wins %1"), top.wins);
 }
 
 void MainWindow::ComputerTurnsBegin() {
     ShowCommandButtons(false);
-    thinkingText_->show();
+    controls_.thinking->show();
 }
 
 void MainWindow::ComputerTurnsEnd() {
     ShowCommandButtons(true);
-    thinkingText_->hide();
+    controls_.thinking->hide();
 }
 
 // Hiding the focused button would hand the focus along to the next one, and so on to Exit,
@@ -100,9 +100,9 @@ void MainWindow::ComputerTurnsEnd() {
 // aside while the buttons are hidden, and comes back with them. A focus on the board stays
 // there, so the board can be read meanwhile.
 void MainWindow::ShowCommandButtons(bool show) {
-    const std::initializer_list<QPushButton*> buttons = {newButton_, optionsButton_, aboutButton_,
-                                                         exitButton_};
-    if (!show && !newButton_->isHidden()) {
+    const std::initializer_list<QPushButton*> buttons = {controls_.newGame, controls_.options,
+                                                         controls_.about, controls_.exit};
+    if (!show && !controls_.newGame->isHidden()) {
         QWidget* focused = focusWidget();
         if (std::find(buttons.begin(), buttons.end(), focused) != buttons.end()) {
             focusBeforeThinking_ = focused;
@@ -117,6 +117,6 @@ void MainWindow::ShowCommandButtons(bool show) {
     if (!control->isHidden() && control->isEnabled()) {
         control->setFocus(Qt::OtherFocusReason);
     } else {
-        newButton_->setFocus(Qt::OtherFocusReason);
+        controls_.newGame->setFocus(Qt::OtherFocusReason);
     }
 }
