@@ -73,15 +73,20 @@ Settings TwoComputers(int32_t maxSearchTime) {
     return settings;
 }
 
+// The computers' first search begins on a thread of its own.
+void StartTwoComputers(Game& game, ThreadedObserver& observer, int32_t maxSearchTime) {
+    observer.Attach(game);
+    game.ApplySettings(TwoComputers(maxSearchTime));
+    game.Start();
+}
+
 // Each search runs on a copy of the engine on a thread of its own, while this thread reads the
 // game, move after move, to the end of the game.
 TEST(ThinkingThreadTest, ComputersPlayAGameWithEachSearchOnAThreadOfItsOwn) {
     QuietStdout quiet;
     ThreadedObserver observer;
     Game game(observer);
-    observer.Attach(game);
-    game.ApplySettings(TwoComputers(5));
-    game.Start();
+    StartTwoComputers(game, observer, 5);
     while (observer.PlayChosenBin()) {
     }
     EXPECT_TRUE(game.IsOver());
@@ -99,9 +104,7 @@ TEST(ThinkingThreadTest, StoppedSearchEndsAtOnceAndItsBinIsDropped) {
     QuietStdout quiet;
     ThreadedObserver observer;
     Game game(observer);
-    observer.Attach(game);
-    game.ApplySettings(TwoComputers(60000));
-    game.Start();
+    StartTwoComputers(game, observer, 60000);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto stopped = std::chrono::steady_clock::now();
     game.StopThinking();
@@ -118,9 +121,7 @@ TEST(ThinkingThreadTest, GameGoesWhileItsSearchRuns) {
     ThreadedObserver observer;
     {
         Game game(observer);
-        observer.Attach(game);
-        game.ApplySettings(TwoComputers(60000));
-        game.Start();
+        StartTwoComputers(game, observer, 60000);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_TRUE(observer.SearchEndsWithin(std::chrono::milliseconds(500)));
