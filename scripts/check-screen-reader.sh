@@ -435,26 +435,25 @@ check_take_back_and_hint() {
     press space "$move" 30
 }
 check_take_back_and_hint
-# The fast game: two computers, 100 ms a move, no animation. Every move told once, in order.
+# The fast game: two computers, 100 ms a move, no animation. Every move told once, in order:
+# each waits until the one before has been told, so the game takes a few minutes.
 stop_process "$program_pid"
 write_settings "$fast_think" 1 0
 fast_from=$(spoken_count)
 echo "$fast_from -- two computers, 100 ms a move, no animation --" >>"$keys_log"
 start_program
-# Noted, not failed, until the pacing is seen to hold run after run: one run in two lost the
-# moves told while Orca still read the window's name.
-if wait_until_spoken 'Game over\.' 120 "$fast_from" 2>/dev/null; then
+if wait_until_spoken 'Game over\.' 480 "$fast_from" 2>/dev/null; then
     if told=$(replay_game "$fast_from"); then
         echo "The fast game: $told moves, each told once and in order"
     else
-        echo "note: the fast game's moves: $told"
+        fail "the fast game's moves: $told"
     fi
     wait_until_spoken 'won!|draw' 60 "$fast_from" 2>/dev/null ||
         fail "the fast game's result question was not read"
     spoken_after "$fast_from" | awk '/Game over\./ { told = 1 }
         /won!|draw/ && !/Game over/ { exit !told }' ||
-        echo "note: the fast game's end came after the question"
+        fail "the fast game's end came after the question"
 else
-    echo "note: the fast game was not told to its end"
+    fail "the fast game was not told to its end"
 fi
 finish

@@ -4,9 +4,8 @@
 
 namespace {
 
-// Orca's usual rate speaks about fifteen characters a second, numbers read as words longer.
-constexpr int64_t kMillisecondsPerCharacter = 70;
-constexpr int64_t kPauseBetweenUtterances = 250;
+// The pause between two utterances, as long as a few characters take.
+constexpr int64_t kPauseInCharacters = 4;
 
 }  // namespace
 
@@ -39,6 +38,6 @@ void AnnouncementQueue::Clear() {
     waiting_.clear();
 }
 
-int64_t AnnouncementQueue::SpeakingTime(const std::string& text) {
-    return kPauseBetweenUtterances + kMillisecondsPerCharacter * static_cast<int64_t>(text.size());
+int64_t AnnouncementQueue::SpeakingTime(const std::string& text) const {
+    return pace_ * (kPauseInCharacters + static_cast<int64_t>(text.size()));
 }

@@ -11,6 +11,10 @@
 // Times are milliseconds on any clock that does not go back.
 class AnnouncementQueue {
   public:
+    // A screen reader at its usual rate speaks about fifteen characters a second, numbers read
+    // as words longer.
+    static constexpr int64_t kUsualPace = 70;
+
     void Add(const std::string& text);
     // The texts due at `now`, joined into one utterance, or empty when nothing is due.
     std::string TakeDue(int64_t now);
@@ -25,10 +29,13 @@ class AnnouncementQueue {
     // Everything waiting is dropped.
     void Clear();
 
-    // How long a screen reader takes at its usual pace to say `text`, at the most.
-    static int64_t SpeakingTime(const std::string& text);
+    // How fast the listener's screen reader speaks, in milliseconds a character.
+    void SetPace(int64_t millisecondsPerCharacter) { pace_ = millisecondsPerCharacter; }
+    // How long the screen reader takes to say `text`, at the most.
+    int64_t SpeakingTime(const std::string& text) const;
 
   private:
     std::vector<std::string> waiting_;
+    int64_t pace_ = kUsualPace;
     int64_t quietFrom_ = 0;  // when the last utterance will have been said
 };

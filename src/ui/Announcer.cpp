@@ -47,6 +47,7 @@ void Announcer::Clear() {
     lastText_.clear();
     HideNotices();
     for (QWidget* notice : notices_) notice->setAccessibleName(QString());
+    RunWhenTold();
 }
 
 QString Announcer::LastText() const {
@@ -55,6 +56,21 @@ QString Announcer::LastText() const {
 
 bool Announcer::Waiting() const {
     return queue_.NextDue() >= 0;
+}
+
+void Announcer::WhenTold(std::function<void()> then) {
+    whenTold_.push_back(std::move(then));
+    RunWhenTold();
+}
+
+void Announcer::SetPace(int64_t millisecondsPerCharacter) {
+    queue_.SetPace(millisecondsPerCharacter);
+}
+
+// What runs may queue texts and wait again.
+void Announcer::RunWhenTold() {
+    if (Waiting() && QAccessible::isActive()) return;
+    for (const std::function<void()>& then : std::exchange(whenTold_, {})) then();
 }
 
 void Announcer::AfterSaid(std::function<void()> then) {
@@ -84,6 +100,10 @@ void Announcer::EndSpeechWait() {
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window())
         return false;
+    // The screen reader reads the window's name and focus when it becomes active, which may be
+    // long after the window was made: what is told meanwhile would come before them.
+    if (event->type() == QEvent::WindowActivate && watched == window())
+        queue_.Hold(clock_.elapsed() + kWindowOpeningTime);
     if (event->type() == QEvent::KeyPress) {
         queue_.SpeechStopped(clock_.elapsed());
         if (Waiting()) due_.start(0);
@@ -110,6 +130,7 @@ void Announcer::TellDue() {
     if (!utterance.empty()) Tell(QString::fromStdString(utterance));
     const int64_t next = queue_.NextDue();
     if (next >= 0) due_.start(static_cast<int>(std::max<int64_t>(0, next - clock_.elapsed())));
+    RunWhenTold();
 }
 
 // The notices are made once and taken in turn: a notice made or destroyed during play would

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "game/AnnouncementQueue.h"
 
@@ -33,6 +34,12 @@ class Announcer : public QWidget {
     QString LastText() const;
     // True while a text waits to be told.
     bool Waiting() const;
+    // Runs `then` once every text queued so far has been told (at once without a screen reader
+    // listening). Orca drops what a program shows while events crowd in behind it, so whatever
+    // changes the window a lot, such as the next move, waits for this.
+    void WhenTold(std::function<void()> then);
+    // For a listener whose screen reader speaks faster or slower than usual.
+    void SetPace(int64_t millisecondsPerCharacter);
     // Before a window that a screen reader reads at once, which would cut the speech off: what
     // waits is told, and `then` runs once the time it takes to say has passed (at most a bound,
     // after which what still waits is told at once). The person's input is held back meanwhile,
@@ -44,6 +51,7 @@ class Announcer : public QWidget {
 
   private:
     void TellDue();
+    void RunWhenTold();
     void CheckSaid();
     void EndSpeechWait();
     void Tell(const QString& utterance);
@@ -52,6 +60,7 @@ class Announcer : public QWidget {
     AnnouncementQueue queue_;
     QElapsedTimer clock_;
     std::function<void()> afterSaid_;  // while the speech is waited for
+    std::vector<std::function<void()>> whenTold_;
     int64_t speechWaitEnd_ = 0;
     QTimer speechWait_;
     QTimer due_;

@@ -114,7 +114,7 @@ class MainWindow : public QDialog, private GameObserver {
     BoardCursor* cursor_ = nullptr;
     std::string finalMove_;  // the last move of a game, told with its end
 
-    QFutureWatcher<ThinkResult>* thinking_ = nullptr;  // the worker's search, while it runs
+    QFutureWatcher<ThinkResult>* thinking_ = nullptr;  // the search, until its bin is played
     bool thinkingPaused_ = false;
     bool closing_ = false;  // a close asks about the settings file
     std::vector<AnimationFrame> frames_;

@@ -52,7 +52,7 @@ TEST(AnnouncementQueueTest, PacesUtterancesAndKeepsEveryTextOnceInOrder) {
     EXPECT_EQ(800, queue.NextDue());
     const std::string first = queue.TakeDue(1000);
     EXPECT_EQ("Bottom bin 3. The computer's move.", first);
-    const int64_t quiet = 1000 + AnnouncementQueue::SpeakingTime(first);
+    const int64_t quiet = 1000 + queue.SpeakingTime(first);
     EXPECT_GT(quiet, 1000 + 2000) << "a sentence of 34 characters takes seconds to say";
 
     queue.Add("Top bin 5. The computer moves again.");

@@ -89,12 +89,16 @@ class ScreenReaderEventsTest : public testing::Test {
         return *window_;
     }
 
+    Announcer* TheAnnouncer() const {
+        for (QWidget* child : window_->findChildren<QWidget*>()) {
+            if (auto* found = dynamic_cast<Announcer*>(child)) return found;
+        }
+        return nullptr;
+    }
+
     // Until every text waiting has been handed to the screen reader.
     void WaitUntilTold() {
-        Announcer* announcer = nullptr;
-        for (QWidget* child : window_->findChildren<QWidget*>()) {
-            if (auto* found = dynamic_cast<Announcer*>(child)) announcer = found;
-        }
+        Announcer* announcer = TheAnnouncer();
         ASSERT_NE(nullptr, announcer);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !announcer->Waiting(); }, 30000));
     }
@@ -286,6 +290,36 @@ TEST_F(ScreenReaderEventsTest, KeysWhileTheComputerMovesSaySoAndChangeNothing) {
     EXPECT_NE(std::string::npos, told.back().find("Your move.")) << told.back();
 }
 
+// A window may become active long after it was made: what it tells waits until the screen
+// reader has read the window's name and focus.
+TEST_F(ScreenReaderEventsTest, TextsWaitForTheWindowsActivationToBeRead) {
+    QWidget window;
+    auto* announcer = new Announcer(&window);
+    QTest::qWait(3000);  // longer than a screen reader takes to read a window
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    announcer->Say("Press F1 for the keys.");
+    QTest::qWait(500);
+    EXPECT_TRUE(Announced().empty());
+    EXPECT_TRUE(announcer->Waiting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !announcer->Waiting(); }, 5000));
+    EXPECT_EQ(std::vector<std::string>{"Press F1 for the keys."}, Announced());
+}
+
+// However fast the computer, the board is never more than one move ahead of what has been
+// told: the next move waits, so that a fast game cannot bury a move under those after it.
+TEST_F(ScreenReaderEventsTest, TheComputerWaitsUntilItsLastMoveHasBeenTold) {
+    MainWindow& window = Window(Player::Computer, Player::Computer, 10);
+    const auto made = [&] { return window.CurrentGame().EngineForTesting().historyCount; };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            EXPECT_LE(static_cast<std::size_t>(made()), MovesTold().size() + 1);
+            return made() >= 3 || HasFailure();
+        },
+        30000));
+}
+
 // A game of two computers: every move is told once, and the end says who won before the result
 // question; nothing of it is left once the question is answered.
 TEST_F(ScreenReaderEventsTest, TheEndIsToldBeforeTheQuestionAndNotAfter) {
@@ -300,6 +334,7 @@ TEST_F(ScreenReaderEventsTest, TheEndIsToldBeforeTheQuestionAndNotAfter) {
                          sownAtQuestion = BinsSownTold();
                      });
     Window(Player::Computer, Player::Computer);
+    TheAnnouncer()->SetPace(1);  // each move waits until the one before has been told
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Shown().empty(); }, 60000));
     Settle();
     ASSERT_FALSE(toldAtQuestion.empty());
