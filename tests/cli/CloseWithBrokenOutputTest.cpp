@@ -140,9 +140,11 @@ bool RequestClose(int display) {
         close.type = Atom(x, "WM_PROTOCOLS");
         close.data.data32[0] = Atom(x, "WM_DELETE_WINDOW");
         close.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(x, 0, *window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&close));
-        xcb_flush(x);
+        // Checked, so that the server has taken the request before the connection closes: a
+        // busy server that sees the close first drops what it has not read yet.
+        std::free(
+            xcb_request_check(x, xcb_send_event_checked(x, 0, *window, XCB_EVENT_MASK_NO_EVENT,
+                                                        reinterpret_cast<const char*>(&close))));
     }
     xcb_disconnect(x);
     return window.has_value();
@@ -251,17 +253,8 @@ TEST_P(CloseWithBrokenOutputTest, TheCloseBoxEndsTheGameAndSaves) {
                         << Contents(folder / "errors.txt");
     ASSERT_TRUE(RequestClose(display)) << "no game window shown after 5 s";
     const auto closed = Clock::now();
-    auto lastRequest = closed;
     std::optional<int> status;
-    while (!(status = EndedWith()) && Clock::now() - closed < 3s) {
-        // An X server without a window manager was seen to lose the message now and then on a
-        // busy machine, before the program could see it: asked again, as a person clicks again.
-        if (Clock::now() - lastRequest >= 1s) {
-            RequestClose(display);
-            lastRequest = Clock::now();
-        }
-        std::this_thread::sleep_for(20ms);
-    }
+    while (!(status = EndedWith()) && Clock::now() - closed < 3s) std::this_thread::sleep_for(20ms);
     ASSERT_TRUE(status) << "still running 3 s after the close request";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     const std::string saved = Contents(folder / "tessary.ini");
