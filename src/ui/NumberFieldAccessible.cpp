@@ -8,6 +8,7 @@
 #include <QValidator>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 
 #include "ui/AccessibleRole.h"
 
@@ -24,28 +25,32 @@ struct Piece {
     int end = -1;
 };
 
-QTextBoundaryFinder::BoundaryType FinderType(QAccessible::TextBoundaryType boundary) {
+// How a QTextBoundaryFinder cuts the text into the pieces of `boundary`. A line edit holds one
+// line, so a line, a paragraph and the text without boundaries are all of it: no cut.
+std::optional<QTextBoundaryFinder::BoundaryType> FinderType(
+    QAccessible::TextBoundaryType boundary) {
     switch (boundary) {
+        case QAccessible::CharBoundary:
+            return QTextBoundaryFinder::Grapheme;
         case QAccessible::WordBoundary:
             return QTextBoundaryFinder::Word;
         case QAccessible::SentenceBoundary:
             return QTextBoundaryFinder::Sentence;
         default:
-            return QTextBoundaryFinder::Grapheme;
+            return std::nullopt;
     }
 }
 
-// The offsets where the pieces of `text` begin, its length last. A line edit holds one line,
-// so a line, a paragraph and the text without boundaries are all of it.
+// The offsets where the pieces of `text` begin, its length last.
 QList<int> PieceStarts(const QString& text, QAccessible::TextBoundaryType boundary) {
     QList<int> starts{0};
     if (text.isEmpty()) return starts;
-    if (boundary != QAccessible::CharBoundary && boundary != QAccessible::WordBoundary &&
-        boundary != QAccessible::SentenceBoundary) {
-        starts.append(text.size());
+    const std::optional<QTextBoundaryFinder::BoundaryType> type = FinderType(boundary);
+    if (!type) {
+        starts.append(static_cast<int>(text.size()));
         return starts;
     }
-    QTextBoundaryFinder finder(FinderType(boundary), text);
+    QTextBoundaryFinder finder(*type, text);
     for (qsizetype next = finder.toNextBoundary(); next != -1; next = finder.toNextBoundary())
         starts.append(static_cast<int>(next));
     return starts;
@@ -57,9 +62,8 @@ Piece PieceNear(const QString& text, QAccessible::TextBoundaryType boundary, int
                 int shift) {
     if (offset < 0 || offset > text.size()) return {};
     const QList<int> starts = PieceStarts(text, boundary);
-    auto index =
-        static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) -
-        1;
+    const auto next = std::upper_bound(starts.begin(), starts.end(), offset);
+    int index = static_cast<int>(next - starts.begin()) - 1;
     if (offset == text.size() && boundary != QAccessible::CharBoundary && index > 0) --index;
     index += shift;
     if (index < 0 || index + 1 >= starts.size()) return {};
