@@ -395,7 +395,7 @@ for tab in $(seq 1 16); do
     press Tab "$focus_told"
     spoken_after "$options_from" | grep -q '^Bottom player, \(Human\|Computer\)' &&
         spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' &&
-        spoken_after "$options_from" | grep -Eq "^$quick_think( selected)?\\.?$" && break
+        spoken_after "$options_from" | grep -q '^Randomness: text\.$' && break
 done
 spoken_after "$options_from" | grep -q '^Top player, \(Human\|Computer\)' ||
     fail "Options did not say the top player's radio buttons are his"
@@ -407,15 +407,21 @@ for box in Top Bottom; do
         grep -q "^$box player, \(Human\|Computer\)" ||
         fail "Tab into the $box Player group did not say its box"
 done
-# Qt 6.4 answers Orca's question for the field's line without its last digit, wherever the
-# caret is ("300 selected." after "3000 selected"): noted, not failed, until an accessible text
-# of the fields' own answers it.
-spoken_after "$options_from" | grep -Eq '^12 selected|^300 selected' &&
-    echo "note: a number field's line was read without its last digit"
-spoken_after "$options_from" | grep -Eq '^120( selected)?\.?$' ||
+# A field taking the focus is told by its name and kind, then its line: the whole value, which
+# Tab selects. The selection is told before the name as well, so only the line after the name
+# shows how the line was read.
+field_line_read() {
+    local name=$1 value=$2
+    spoken_after "$options_from" | grep -A 1 -x -F "$name text." | grep -Eq "^$value( selected)?\.$"
+}
+wait_until "field_line_read 'Show move animation  -- delay:' 120" 5 "the delay field's line" ||
     fail "the animation delay field was not read as 120"
-spoken_after "$options_from" | grep -Eq "^$quick_think( selected)?\\.?$" ||
+wait_until "field_line_read 'Time Per Move:' $quick_think" 5 "the time per move field's line" ||
     fail "the time per move field was not read as $quick_think"
+wait_until "field_line_read 'Randomness:' 0" 5 "the randomness field's line" ||
+    fail "the randomness field was not read as 0"
+spoken_after "$options_from" | grep -Eq '^12 selected|^300 selected|^selected\.$' &&
+    fail "a number field's line was read without its last digit"
 check_nothing_stale Return "Options"
 
 # Take-back, forward and hint, with the person to move: a bin sown (and the computer's answers)

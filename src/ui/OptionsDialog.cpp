@@ -15,6 +15,7 @@
 #include "record/SettingsTable.h"
 #include "resources/OptionsDialogTemplate.h"
 #include "ui/DialogKeys.h"
+#include "ui/NumberFieldAccessible.h"
 #include "ui/NumberFieldValidator.h"
 #include "ui/TranslatedTemplate.h"
 
@@ -95,16 +96,17 @@ OptionsDialog::OptionsDialog(const Settings& settings, QWidget* parent)
           GroupPlayer(this, tr("Top player, %1"), controls_.topHuman, controls_.topComputer)),
       bottomPlayer_(GroupPlayer(this, tr("Bottom player, %1"), controls_.bottomHuman,
                                 controls_.bottomComputer)) {
-    ValidateNumberFields();
+    PrepareNumberFields();
     ShowValues();
     controls_.FocusFirstTabStop();
     ConnectControls();
 }
 
 // The randomness field does not scroll sideways: it takes only as many digits as it shows.
-void OptionsDialog::ValidateNumberFields() {
+void OptionsDialog::PrepareNumberFields() {
     for (QLineEdit* edit : {controls_.delayEdit, controls_.timeEdit, controls_.randomnessEdit}) {
         edit->setValidator(new NumberFieldValidator(edit, edit == controls_.randomnessEdit));
+        MakeNumberFieldAccessible(edit);
     }
 }
 

@@ -27,7 +27,7 @@ class OptionsDialog : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void ValidateNumberFields();
+    void PrepareNumberFields();
     void ConnectControls();
     void SetTopPlayer(Player player);
     void SetBottomPlayer(Player player);
