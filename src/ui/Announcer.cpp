@@ -32,6 +32,8 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     due_.setSingleShot(true);
     connect(&due_, &QTimer::timeout, this, &Announcer::TellDue);
     connect(&speechWait_, &QTimer::timeout, this, &Announcer::CheckSaid);
+    said_.setSingleShot(true);
+    connect(&said_, &QTimer::timeout, this, &Announcer::RunWhenSaid);
     qApp->installEventFilter(this);
 }
 
@@ -47,7 +49,7 @@ void Announcer::Clear() {
     lastText_.clear();
     HideNotices();
     for (QWidget* notice : notices_) notice->setAccessibleName(QString());
-    RunWhenTold();
+    RunWhenSaid();
 }
 
 QString Announcer::LastText() const {
@@ -58,9 +60,9 @@ bool Announcer::Waiting() const {
     return queue_.NextDue() >= 0;
 }
 
-void Announcer::WhenTold(std::function<void()> then) {
-    whenTold_.push_back(std::move(then));
-    RunWhenTold();
+void Announcer::WhenSaid(std::function<void()> then) {
+    whenSaid_.push_back(std::move(then));
+    RunWhenSaid();
 }
 
 void Announcer::SetPace(int64_t millisecondsPerCharacter) {
@@ -68,9 +70,17 @@ void Announcer::SetPace(int64_t millisecondsPerCharacter) {
 }
 
 // What runs may queue texts and wait again.
-void Announcer::RunWhenTold() {
-    if (Waiting() && QAccessible::isActive()) return;
-    for (const std::function<void()>& then : std::exchange(whenTold_, {})) then();
+void Announcer::RunWhenSaid() {
+    if (whenSaid_.empty()) return;
+    if (QAccessible::isActive()) {
+        if (Waiting()) return;  // told in turn, and looked at again then
+        const int64_t rest = queue_.QuietFrom() - clock_.elapsed();
+        if (rest > 0) {
+            said_.start(static_cast<int>(rest));
+            return;
+        }
+    }
+    for (const std::function<void()>& then : std::exchange(whenSaid_, {})) then();
 }
 
 void Announcer::AfterSaid(std::function<void()> then) {
@@ -106,7 +116,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
         queue_.Hold(clock_.elapsed() + kWindowOpeningTime);
     if (event->type() == QEvent::KeyPress) {
         queue_.SpeechStopped(clock_.elapsed());
-        if (Waiting()) due_.start(0);
+        if (Waiting() || !whenSaid_.empty()) due_.start(0);
         // The key is held back like any other; what waited on the speech goes on afterwards.
         if (afterSaid_) QTimer::singleShot(0, this, &Announcer::EndSpeechWait);
     }
@@ -130,7 +140,7 @@ void Announcer::TellDue() {
     if (!utterance.empty()) Tell(QString::fromStdString(utterance));
     const int64_t next = queue_.NextDue();
     if (next >= 0) due_.start(static_cast<int>(std::max<int64_t>(0, next - clock_.elapsed())));
-    RunWhenTold();
+    RunWhenSaid();
 }
 
 // The notices are made once and taken in turn: a notice made or destroyed during play would

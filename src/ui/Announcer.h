@@ -34,10 +34,11 @@ class Announcer : public QWidget {
     QString LastText() const;
     // True while a text waits to be told.
     bool Waiting() const;
-    // Runs `then` once every text queued so far has been told (at once without a screen reader
-    // listening). Orca drops what a program shows while events crowd in behind it, so whatever
-    // changes the window a lot, such as the next move, waits for this.
-    void WhenTold(std::function<void()> then);
+    // Runs `then` once every text queued so far has been told and can have been said, or a key
+    // stopped the speech (at once without a screen reader listening). Orca drops what a program
+    // shows while events crowd in behind it, so whatever changes the window a lot, such as the
+    // next move, waits for this.
+    void WhenSaid(std::function<void()> then);
     // For a listener whose screen reader speaks faster or slower than usual.
     void SetPace(int64_t millisecondsPerCharacter);
     // Before a window that a screen reader reads at once, which would cut the speech off: what
@@ -51,7 +52,7 @@ class Announcer : public QWidget {
 
   private:
     void TellDue();
-    void RunWhenTold();
+    void RunWhenSaid();
     void CheckSaid();
     void EndSpeechWait();
     void Tell(const QString& utterance);
@@ -60,7 +61,8 @@ class Announcer : public QWidget {
     AnnouncementQueue queue_;
     QElapsedTimer clock_;
     std::function<void()> afterSaid_;  // while the speech is waited for
-    std::vector<std::function<void()>> whenTold_;
+    std::vector<std::function<void()>> whenSaid_;
+    QTimer said_;
     int64_t speechWaitEnd_ = 0;
     QTimer speechWait_;
     QTimer due_;

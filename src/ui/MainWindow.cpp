@@ -176,12 +176,12 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 // A hint that the game dropped may still be ending on the worker when the next search starts:
 // each result comes back through its own watcher, and the game plays only the one it awaits.
 // A listener hears each move before the next is made, however fast the computer: the result
-// waits for what is still to be told, and counts as the search until it is played.
+// waits for what is still to be said, and counts as the search until it is played.
 void MainWindow::StartThinking(ThinkJob job) {
     auto* watcher = new QFutureWatcher<ThinkResult>(this);
     thinking_ = watcher;
     connect(watcher, &QFutureWatcher<ThinkResult>::finished, this, [this, watcher] {
-        announcer_->WhenTold([this, watcher = QPointer(watcher)] {
+        announcer_->WhenSaid([this, watcher = QPointer(watcher)] {
             if (watcher == nullptr) return;
             watcher->deleteLater();
             if (thinking_ != watcher) return;  // dropped meanwhile
