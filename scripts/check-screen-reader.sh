@@ -380,9 +380,12 @@ tab_to New
 press space "^New game\\. Your move\\.$"
 check_nothing_stale p "New"
 
-# F1: About, at the keys.
+# F1: About, at the keys: the line the list is scrolled to is read after the window's name.
 settle
 press F1 'About dialog'
+wait_until_spoken '^Keys:$' 10 "$last_from" 2>/dev/null || fail "F1 did not read the keys' line"
+spoken_after "$last_from" | awk '/About dialog/ { named = 1 } /^Keys:$/ { exit !named }' ||
+    fail "the keys' line came before About's name"
 hit Escape
 focus_window
 wait_until_spoken 'push button' 10 "$last_from" 2>/dev/null || fail "About did not close on Escape"

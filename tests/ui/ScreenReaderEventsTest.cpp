@@ -5,12 +5,12 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <map>
 #include <regex>
 #include <string>
@@ -398,23 +398,31 @@ TEST_F(ScreenReaderEventsTest, AnEmptiedRowSendsTheCursorToTheButtons) {
     Settle();
 }
 
-// F1 opens About with its list at the keys.
+// F1 opens About with its list at the keys. The focus last told, once the window is active, is
+// that line rather than the list as a whole: a screen reader reads it after the window's name.
 TEST_F(ScreenReaderEventsTest, F1OpensAboutAtTheKeys) {
     MainWindow& window = Window();
-    std::string current;
-    bool opened = false;
-    QTimer::singleShot(100, [&] {
-        auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (about == nullptr) return;
-        opened = true;
-        if (auto* list = about->findChild<QListWidget*>())
-            current =
-                list->currentItem() != nullptr ? list->currentItem()->text().toStdString() : "";
-        about->reject();
-    });
     QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 5000));
-    EXPECT_EQ("Keys:", current);
+    QDialog* about = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return about != nullptr && about->isActiveWindow();
+        },
+        5000));
+    QTest::qWait(100);
+    auto* list = about->findChild<QListWidget*>();
+    ASSERT_NE(nullptr, list);
+    ASSERT_NE(nullptr, list->currentItem());
+    EXPECT_EQ("Keys:", list->currentItem()->text().toStdString());
+    const Heard* lastFocus = nullptr;
+    for (const Heard& event : heard_) {
+        if (event.type == QAccessible::Focus) lastFocus = &event;
+    }
+    ASSERT_NE(nullptr, lastFocus);
+    EXPECT_EQ(QAccessible::ListItem, lastFocus->role);
+    EXPECT_EQ("Keys:", lastFocus->name);
+    about->reject();
 }
 
 }  // namespace
