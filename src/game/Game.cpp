@@ -166,9 +166,11 @@ void Game::MakeMove(int32_t bin) {
     engine_.DoMove(bin);
     moves_.Made();
     move.nextSide = board.turn;
-    observer_.PositionChanged();
     busy_ = false;
+    // Told before it is shown: a focus that the bins emptied by the move hand on is told after
+    // the move it follows from.
     observer_.MoveMade(move);
+    observer_.PositionChanged();
     if (settings_.autoAdjust) {
         AdjustStrength(engine_, settings_.bottomPlayer, settings_.topPlayer);
     }

@@ -36,6 +36,7 @@ class GameObserver {
     // Runs the job on another thread and hands its result to the game's PlayComputerMove on
     // this one.
     virtual void StartThinking(ThinkJob job) = 0;
+    // A move was made; told before PositionChanged shows it.
     virtual void MoveMade(const MoveReport& move) = 0;
     // The bin a hint chose for the person to move.
     virtual void HintFound(int32_t bin) = 0;
