@@ -164,7 +164,8 @@ class ScreenReaderEventsTest : public testing::Test {
                 told = i;
             if (event.type == QAccessible::Focus && event.object == focused) focus = i;
         }
-        ASSERT_NE(none, told) << "not told: " << move;
+        ASSERT_NE(none, told) << "not told: " << move
+                              << "\ntold: " << testing::PrintToString(Announced(from));
         ASSERT_NE(none, focus) << "the focus did not move";
         EXPECT_LT(told, focus) << "the focus was told before " << move;
     }
@@ -412,6 +413,28 @@ TEST_F(ScreenReaderEventsTest, TheMoveIsToldBeforeTheFocusItHandsOn) {
         ExpectToldBeforeFocus(from, "Bottom bin 3. Bottom player moves again.",
                               window.PitButton(1));
     }
+}
+
+// The last move empties the person's row, and the focus leaves the board for the command
+// button it came from once the move and the end are told.
+TEST_F(ScreenReaderEventsTest, TheLastMoveAndTheEndAreToldBeforeTheFocusLeavesTheBoard) {
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectThat(testing::HasSubstr("won"), QMessageBox::Yes | QMessageBox::No,
+                     QMessageBox::No);
+    MainWindow& window = Window();
+    Board board = window.CurrentGame().Position();
+    const int32_t pits[kPitCount] = {0, 0, 0, 0, 0, 1, 20, 4, 4, 4, 4, 4, 4, 2};
+    std::copy(std::begin(pits), std::end(pits), board.pits);
+    board.turn = 0;
+    window.CurrentGame().SetPositionForTesting(board);
+    QWidget* button = Focused();
+    ASSERT_NE(nullptr, button);
+    QTest::keyClick(button, Qt::Key_Up);
+    ASSERT_EQ(window.PitButton(5), Focused());
+    const std::size_t from = heard_.size();
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Shown().empty(); }, 10000));
+    ExpectToldBeforeFocus(from, "Bottom bin 6. Game over. Bottom player wins, 21 to 2.", button);
 }
 
 // The computer's capture empties the bin the person's cursor is on: the capture is told before
