@@ -345,6 +345,12 @@ press Up '^Bottom bin 1, 4 stones push button'
 press Right '^Bottom bin 2, 4 stones push button'
 press Right '^Bottom bin 3, 4 stones push button'
 press space '^Bottom bin 3\. You move again\.$' 20
+# The sown bin is greyed and hands the focus on: the move is told first.
+wait_until_spoken 'push button' 10 "$last_from" 2>/dev/null ||
+    fail "the focus handed on by the sown bin was not told"
+spoken_after "$last_from" |
+    awk '/^Bottom bin 3\. You move again\.$/ { told = 1 } /push button/ { exit !told }' ||
+    fail "the focus handed on by the sown bin was told before the move"
 hit Up
 sleep 2
 spoken_after "$last_from" | grep -q '^Top bin' && fail "Up took the cursor to the computer's row"
@@ -380,9 +386,12 @@ tab_to New
 press space "^New game\\. Your move\\.$"
 check_nothing_stale p "New"
 
-# F1: About, at the keys.
+# F1: About, at the keys: the line the list is scrolled to is read after the window's name.
 settle
 press F1 'About dialog'
+wait_until_spoken '^Keys:$' 10 "$last_from" 2>/dev/null || fail "F1 did not read the keys' line"
+spoken_after "$last_from" | awk '/About dialog/ { named = 1 } /^Keys:$/ { exit !named }' ||
+    fail "the keys' line came before About's name"
 hit Escape
 focus_window
 wait_until_spoken 'push button' 10 "$last_from" 2>/dev/null || fail "About did not close on Escape"

@@ -166,9 +166,12 @@ void Game::MakeMove(int32_t bin) {
     engine_.DoMove(bin);
     moves_.Made();
     move.nextSide = board.turn;
-    observer_.PositionChanged();
     busy_ = false;
+    // Told before it is shown, and so is the end it brings: a focus that the bins emptied by the
+    // move hand on is told after the move it follows from.
     observer_.MoveMade(move);
+    if (board.IsGameOver()) observer_.GameOver(board.pits[kBottomStore], board.pits[kTopStore]);
+    observer_.PositionChanged();
     if (settings_.autoAdjust) {
         AdjustStrength(engine_, settings_.bottomPlayer, settings_.topPlayer);
     }
@@ -190,7 +193,6 @@ void Game::EndOfGame() {
     const GameResult result =
         ResultOfGame(bottomStore, topStore, settings_.bottomPlayer, settings_.topPlayer);
     if (result.winner >= 0) AddTo(result.winner == 0 ? settings_.bottomWins : settings_.topWins, 1);
-    observer_.GameOver(bottomStore, topStore);
     Ask(Waiting::ResultQuestion, result.message);
 }
 

@@ -36,10 +36,12 @@ class GameObserver {
     // Runs the job on another thread and hands its result to the game's PlayComputerMove on
     // this one.
     virtual void StartThinking(ThinkJob job) = 0;
+    // A move was made; told before PositionChanged shows it.
     virtual void MoveMade(const MoveReport& move) = 0;
     // The bin a hint chose for the person to move.
     virtual void HintFound(int32_t bin) = 0;
-    // A game ended with these stores, before its result is asked about.
+    // A game ended with these stores: told right after its last move, before PositionChanged
+    // shows the end and before the result is asked about.
     virtual void GameOver(int32_t bottomStore, int32_t topStore) = 0;
     // A question with Yes and No, and a notice with an OK button: each is shown without waiting
     // for it, and its answer goes to the game's Answer (true for Yes).

@@ -1,10 +1,12 @@
 #include "ui/AboutDialog.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "resources/AboutDialogTemplate.h"
 #include "ui/DialogKeys.h"
@@ -119,15 +121,32 @@ AboutDialog::AboutDialog(QWidget* parent)
 }
 
 // The keys' title at the top of the list and current, so that a screen reader reads on from it.
-// The line becomes current once the window is shown with the list focused: a screen reader
-// hears of a current line that changes in a list with the focus.
 void AboutDialog::ShowTheKeys() {
     QListWidget* helpList = controls_.helpList;
     const auto title = std::find(std::begin(kHelpLines), std::end(kHelpLines), kKeysTitle);
     QListWidgetItem* item = helpList->item(static_cast<int>(title - std::begin(kHelpLines)));
     helpList->setFocus();
+    helpList->setCurrentItem(item);
     helpList->scrollToItem(item, QAbstractItemView::PositionAtTop);
-    QTimer::singleShot(0, helpList, [helpList, item] { helpList->setCurrentItem(item); });
+    tellLineOnActivation_ = true;
+}
+
+// Qt tells of the current line only when it changes, and a screen reader hears of it only in
+// the active window. Once the window is active, Qt hands the focus to the list again and tells
+// of the list alone, which Orca reads as its name and size: the current line is told after it.
+void AboutDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (!std::exchange(tellLineOnActivation_, false)) return;
+    QTimer::singleShot(0, this, &AboutDialog::TellCurrentLine);
+}
+
+void AboutDialog::TellCurrentLine() {
+    QListWidget* helpList = controls_.helpList;
+    if (!helpList->hasFocus() || helpList->currentItem() == nullptr) return;
+    QAccessibleEvent focus(helpList, QAccessible::Focus);
+    focus.setChild(helpList->currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

@@ -16,8 +16,12 @@ class AboutDialog : public QDialog {
     void ShowTheKeys();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void TellCurrentLine();
+
     AboutDialogControls controls_;
+    bool tellLineOnActivation_ = false;  // the keys are shown and the window not yet active
 };

@@ -58,8 +58,8 @@ void BoardCursor::RememberCommandButton() {
 
 // The cursor's row is the person's: a bin of the other row, where Space would be the wrong
 // bin, is never its place. The bin whose move is shown gives the focus up until the move has
-// been made: moved at once, the focus would be spoken seconds before the move it follows from;
-// moved then, it is spoken just before the move, which cuts it short.
+// been made and told: moved at once, the focus would be spoken seconds before the move it
+// follows from.
 void BoardCursor::KeepFocusOnBoard(const int32_t (&counts)[kPitCount], int32_t greyedSource) {
     int pit = FocusedPit();
     if (pit < 0) {

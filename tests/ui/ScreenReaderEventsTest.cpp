@@ -5,12 +5,12 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <map>
 #include <regex>
 #include <string>
@@ -68,14 +68,18 @@ class ScreenReaderEventsTest : public testing::Test {
         QDir::setCurrent(previousFolder_);
     }
 
-    // Two people, moves shown quickly; a computer thinks briefly. With people only, the start's
-    // hint has been told and the events before it are forgotten.
+    // Two people, moves shown quickly (or at once, without `animate`); a computer thinks
+    // briefly. With people only, the start's hint has been told and the events before it are
+    // forgotten.
     MainWindow& Window(Player bottom = Player::Human, Player top = Player::Human,
-                       int32_t thinking = 50) {
+                       int32_t thinking = 50, int32_t animate = 1) {
+        window_.reset();
+        heard_.clear();
         window_ = std::make_unique<MainWindow>();
         Settings settings = window_->CurrentGame().CurrentSettings();
         settings.bottomPlayer = bottom;
         settings.topPlayer = top;
+        settings.animate = animate;
         settings.animationDelay = 1;
         settings.maxSearchTime = thinking;
         window_->CurrentGame().ApplySettings(settings);
@@ -150,6 +154,25 @@ class ScreenReaderEventsTest : public testing::Test {
     }
 
     QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    // Since `from`, the move beginning with `move` was told before the focus went to `focused`.
+    void ExpectToldBeforeFocus(std::size_t from, const std::string& move,
+                               const QObject* focused) const {
+        const std::size_t none = heard_.size();
+        std::size_t told = none;
+        std::size_t focus = none;
+        for (std::size_t i = none; i-- > from;) {
+            const Heard& event = heard_[i];
+            if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification &&
+                event.name.rfind(move, 0) == 0)
+                told = i;
+            if (event.type == QAccessible::Focus && event.object == focused) focus = i;
+        }
+        ASSERT_NE(none, told) << "not told: " << move
+                              << "\ntold: " << testing::PrintToString(Announced(from));
+        ASSERT_NE(none, focus) << "the focus did not move";
+        EXPECT_LT(told, focus) << "the focus was told before " << move;
+    }
 
     std::vector<Heard> heard_;
     std::unique_ptr<MainWindow> window_;
@@ -406,6 +429,76 @@ TEST_F(ScreenReaderEventsTest, CursorOnThePersonsRow) {
         EXPECT_FALSE(window.PitButton(pit)->focusPolicy() & Qt::TabFocus) << pit;
 }
 
+// The sown bin is greyed and hands the focus along the row after the move is told: a screen
+// reader says the move first, and a key pressed meanwhile cuts off the focus rather than the
+// move. A move shown stone by stone and one made at once alike.
+TEST_F(ScreenReaderEventsTest, TheMoveIsToldBeforeTheFocusItHandsOn) {
+    for (const int32_t animate : {1, 0}) {
+        SCOPED_TRACE(animate);
+        MainWindow& window = Window(Player::Human, Player::Human, 50, animate);
+        const auto press = [&](Qt::Key key) { QTest::keyClick(Focused(), key); };
+        press(Qt::Key_Up);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        ASSERT_EQ(window.PitButton(2), Focused());
+        const std::size_t from = heard_.size();
+        press(Qt::Key_Space);
+        Settle();
+        WaitUntilTold();
+        ExpectToldBeforeFocus(from, "Bottom bin 3. Bottom player moves again.",
+                              window.PitButton(1));
+    }
+}
+
+// The last move empties the person's row, and the focus leaves the board for the command
+// button it came from once the move and the end are told.
+TEST_F(ScreenReaderEventsTest, TheLastMoveAndTheEndAreToldBeforeTheFocusLeavesTheBoard) {
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectThat(testing::HasSubstr("won"), QMessageBox::Yes | QMessageBox::No,
+                     QMessageBox::No);
+    MainWindow& window = Window();
+    Board board = window.CurrentGame().Position();
+    const int32_t pits[kPitCount] = {0, 0, 0, 0, 0, 1, 20, 4, 4, 4, 4, 4, 4, 2};
+    std::copy(std::begin(pits), std::end(pits), board.pits);
+    board.turn = 0;
+    window.CurrentGame().SetPositionForTesting(board);
+    QWidget* button = Focused();
+    ASSERT_NE(nullptr, button);
+    QTest::keyClick(button, Qt::Key_Up);
+    ASSERT_EQ(window.PitButton(5), Focused());
+    const std::size_t from = heard_.size();
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Shown().empty(); }, 10000));
+    ExpectToldBeforeFocus(from, "Bottom bin 6. Game over. Bottom player wins, 21 to 2.", button);
+}
+
+// The computer's capture empties the bin the person's cursor is on: the capture is told before
+// the focus goes on to the nearest bin.
+TEST_F(ScreenReaderEventsTest, ACaptureOfTheCursorsBinIsToldBeforeTheFocusMoves) {
+    for (const int32_t animate : {1, 0}) {
+        SCOPED_TRACE(animate);
+        MainWindow& window = Window(Player::Human, Player::Computer, 50, animate);
+        Settle();
+        WaitUntilTold();
+        // The computer's one move: top bin 3 into its empty bin 4, across from bottom bin 3.
+        Board board = window.CurrentGame().Position();
+        const int32_t pits[kPitCount] = {1, 0, 4, 1, 0, 0, 10, 0, 0, 1, 0, 0, 0, 10};
+        std::copy(std::begin(pits), std::end(pits), board.pits);
+        board.turn = 1;
+        window.CurrentGame().SetPositionForTesting(board);
+        const auto press = [&](Qt::Key key) { QTest::keyClick(Focused(), key); };
+        press(Qt::Key_Up);
+        press(Qt::Key_Right);
+        ASSERT_EQ(window.PitButton(2), Focused());
+        const std::size_t from = heard_.size();
+        window.CurrentGame().ResumeAfterOptions();
+        Settle();
+        WaitUntilTold();
+        ExpectToldBeforeFocus(from, "Top bin 3, ends in its bin 4, captures 4.",
+                              window.PitButton(3));
+    }
+}
+
 // The top player numbers his bins from his own left, the screen's right: the cursor enters
 // there.
 TEST_F(ScreenReaderEventsTest, TheTopPlayersCursorEntersAtHisOwnLeft) {
@@ -433,23 +526,31 @@ TEST_F(ScreenReaderEventsTest, AnEmptiedRowSendsTheCursorToTheButtons) {
     Settle();
 }
 
-// F1 opens About with its list at the keys.
+// F1 opens About with its list at the keys. The focus last told, once the window is active, is
+// that line rather than the list as a whole: a screen reader reads it after the window's name.
 TEST_F(ScreenReaderEventsTest, F1OpensAboutAtTheKeys) {
     MainWindow& window = Window();
-    std::string current;
-    bool opened = false;
-    QTimer::singleShot(100, [&] {
-        auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (about == nullptr) return;
-        opened = true;
-        if (auto* list = about->findChild<QListWidget*>())
-            current =
-                list->currentItem() != nullptr ? list->currentItem()->text().toStdString() : "";
-        about->reject();
-    });
     QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 5000));
-    EXPECT_EQ("Keys:", current);
+    QDialog* about = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return about != nullptr && about->isActiveWindow();
+        },
+        5000));
+    QTest::qWait(100);
+    auto* list = about->findChild<QListWidget*>();
+    ASSERT_NE(nullptr, list);
+    ASSERT_NE(nullptr, list->currentItem());
+    EXPECT_EQ("Keys:", list->currentItem()->text().toStdString());
+    const Heard* lastFocus = nullptr;
+    for (const Heard& event : heard_) {
+        if (event.type == QAccessible::Focus) lastFocus = &event;
+    }
+    ASSERT_NE(nullptr, lastFocus);
+    EXPECT_EQ(QAccessible::ListItem, lastFocus->role);
+    EXPECT_EQ("Keys:", lastFocus->name);
+    about->reject();
 }
 
 }  // namespace
