@@ -447,6 +447,11 @@ check_take_back_and_hint() {
     press ctrl+z '^Taken back\. '
     press ctrl+y '^Played again\. '
     press h '^Hint: bottom bin [1-6]\.$' 30
+    # The hinted bin takes the focus: the hint is told first.
+    wait_until_spoken 'push button' 10 "$last_from" 2>/dev/null ||
+        fail "the focus on the hinted bin was not told"
+    spoken_after "$last_from" | awk '/^Hint: / { told = 1 } /push button/ { exit !told }' ||
+        fail "the focus on the hinted bin was told before the hint"
     press space "$move" 30
 }
 check_take_back_and_hint

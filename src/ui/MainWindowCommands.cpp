@@ -102,9 +102,13 @@ bool MainWindow::ComputerToMove() const {
     return !game_.IsOver() && game_.PlayerOfSide(game_.Position().turn) == Player::Computer;
 }
 
-// The bin is set in bold and takes the focus, so that Space or Return sows it.
+// The bin is set in bold and takes the focus, so that Space or Return sows it. The hint is told
+// first: a screen reader reads the focus after it.
 void MainWindow::HintFound(int32_t bin) {
     ClearHintMark();
+    const char* text = SideOf(bin) == 0 ? QT_TRANSLATE_NOOP("MainWindow", "Hint: bottom bin %1.")
+                                        : QT_TRANSLATE_NOOP("MainWindow", "Hint: top bin %1.");
+    announcer_->Say(tr(text).arg(BinNumber(bin)));
     QPushButton* button = controls_.pits[bin];
     fontBeforeHint_ = button->font();
     QFont bold = fontBeforeHint_;
@@ -112,9 +116,6 @@ void MainWindow::HintFound(int32_t bin) {
     button->setFont(bold);
     hintedPit_ = bin;
     cursor_->EnterBoardAt(bin);
-    const char* text = SideOf(bin) == 0 ? QT_TRANSLATE_NOOP("MainWindow", "Hint: bottom bin %1.")
-                                        : QT_TRANSLATE_NOOP("MainWindow", "Hint: top bin %1.");
-    announcer_->Say(tr(text).arg(BinNumber(bin)));
 }
 
 void MainWindow::ClearHintMark() {

@@ -450,6 +450,17 @@ TEST_F(ScreenReaderEventsTest, TheMoveIsToldBeforeTheFocusItHandsOn) {
     }
 }
 
+// The hinted bin takes the focus once the hint has been told.
+TEST_F(ScreenReaderEventsTest, TheHintIsToldBeforeTheFocusGoesToItsBin) {
+    MainWindow& window = Window();
+    const std::size_t from = heard_.size();
+    QTest::keyClick(&window, Qt::Key_H);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return TheAnnouncer()->LastText().startsWith("Hint"); }, 10000));
+    WaitUntilTold();
+    ExpectToldBeforeFocus(from, "Hint: bottom bin ", Focused());
+}
+
 // The last move empties the person's row, and the focus leaves the board for the command
 // button it came from once the move and the end are told.
 TEST_F(ScreenReaderEventsTest, TheLastMoveAndTheEndAreToldBeforeTheFocusLeavesTheBoard) {
