@@ -456,7 +456,7 @@ check_take_back_and_hint() {
 }
 check_take_back_and_hint
 # The fast game: two computers, 100 ms a move, no animation. Every move told once, in order:
-# each waits until the one before has been told, so the game takes a few minutes.
+# each waits until the one before can have been said, so the game takes a few minutes.
 stop_process "$program_pid"
 write_settings "$fast_think" 1 0
 fast_from=$(spoken_count)
